@@ -1,0 +1,42 @@
+# The three kinds of target. Each is made of all the sources below one folder.
+
+# Only headers that never change are precompiled, so editing ours rebuilds no more than it must.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+target_precompile_headers(precompiled PRIVATE
+    <algorithm> <array> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <span>
+    <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+function(_add_folder target folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES;HIDES")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL STATIC_LIBRARY)
+        list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    endif()
+    target_sources(${target} PRIVATE ${sources})
+    target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+endfunction()
+
+# add_module(<target> <folder> USES <what its headers need> HIDES <what only its sources need>)
+function(add_module target folder)
+    add_library(${target} STATIC)
+    _add_folder(${target} ${folder} ${ARGN})
+endfunction()
+
+# add_program(<target> <main.cpp> <modules>...)
+function(add_program target main)
+    add_executable(${target} ${main})
+    target_link_libraries(${target} PRIVATE ${ARGN})
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+endfunction()
+
+# add_tests(<target> <folder> USES <modules under test>)
+include(GoogleTest)
+function(add_tests target folder)
+    add_executable(${target})
+    _add_folder(${target} ${folder} ${ARGN})
+    target_link_libraries(${target} PRIVATE test_support)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()

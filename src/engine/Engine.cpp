@@ -1,0 +1,16 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Scenes.h"
+#include "engine/world/Screen.h"
+
+namespace engine {
+
+// Services take their turns within a frame in this order.
+void AddEngine(World& world, const EngineOptions& options) {
+    world.services.Add<Screen>(options.screenWidth, options.screenHeight);
+    world.services.Add<Assets>(world, options.content);
+    world.services.Add<Scenes>(world);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/ContentFolder.h"
+
+namespace engine {
+
+class World;
+
+/// What a host decides for a run. The defaults touch no device and no file of the user's.
+struct EngineOptions {
+    std::vector<ContentFolder> content;
+
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
+/// Adds every module's services and components to an empty world.
+void AddEngine(World& world, const EngineOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Files.h"
+
+namespace engine {
+
+/// A folder that assets are read from, by paths such as "scenes/Menu.yaml".
+class ContentFolder {
+public:
+    /// The bake's output. Its manifest lists each file with a checksum; a file that is listed but missing or
+    /// changed raises a `FatalError` when it is read, as does a missing or damaged manifest here.
+    static ContentFolder Baked(Path folder);
+
+    /// Files as they lie. Errors name them as `shownAs`/path.
+    static ContentFolder Loose(Path folder, std::string shownAs = {});
+
+    /// Lists what is in `folder` now, hidden files apart, so that it can be opened as `Baked`.
+    static void WriteManifest(const Path& folder);
+
+    bool Has(const std::string& file) const;
+    std::string Read(const std::string& file) const;
+    std::string NameForErrors(const std::string& file) const;
+
+private:
+    Path root;
+    std::string label;
+    std::optional<std::map<std::string, std::string>> checksums;
+};
+
+}  // namespace engine
