@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
+#include "engine/input/InputModule.h"
 #include "engine/world/Screen.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ void AddEngine(World& world, const EngineOptions& options) {
     world.services.Add<Screen>(options.screenWidth, options.screenHeight);
     world.services.Add<Assets>(world, options.content);
     world.services.Add<Scenes>(world);
+    AddInput(world);
 }
 
 }  // namespace engine

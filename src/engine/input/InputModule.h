@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class World;
+
+/// Adds `Touches` and `Keys`.
+void AddInput(World& world);
+
+}  // namespace engine
