@@ -10,6 +10,7 @@ namespace engine {
 // Services take their turns within a frame in this order.
 void AddEngine(World& world, const EngineOptions& options) {
     world.services.Add<Screen>(options.screenWidth, options.screenHeight);
+    AddPlatform(world, options.platform);
     world.services.Add<Assets>(world, options.content);
     world.services.Add<Scenes>(world);
     AddInput(world);

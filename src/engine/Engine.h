@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/ContentFolder.h"
+#include "engine/platform/PlatformModule.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ class World;
 /// What a host decides for a run. The defaults touch no device and no file of the user's.
 struct EngineOptions {
     std::vector<ContentFolder> content;
+    PlatformOptions platform;
 
     int screenWidth = 1280;
     int screenHeight = 720;
