@@ -89,7 +89,7 @@ Mesh FetchMesh(const tinygltf::Model& file, const tinygltf::Primitive& primitive
     return mesh;
 }
 
-tinygltf::Model Load(std::string_view bytes) {
+tinygltf::Model Unpack(std::string_view bytes) {
     tinygltf::TinyGLTF loader;
     // A model stands alone: it may not make the loader open other files.
     loader.SetFsCallbacks({});
@@ -108,7 +108,7 @@ tinygltf::Model Load(std::string_view bytes) {
 }  // namespace
 
 Model Model::Decode(std::string_view bytes, std::string_view name) try {
-    const tinygltf::Model file = Load(bytes);
+    const tinygltf::Model file = Unpack(bytes);
     Model model;
     for (const tinygltf::Mesh& mesh : file.meshes) {
         for (const tinygltf::Primitive& primitive : mesh.primitives) {

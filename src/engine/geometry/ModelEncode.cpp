@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/base/Errors.h"
 #include "engine/geometry/Model.h"
 
 namespace engine {
