@@ -12,6 +12,8 @@ void AddEngine(World& world, const EngineOptions& options) {
     world.services.Add<Screen>(options.screenWidth, options.screenHeight);
     AddPlatform(world, options.platform);
     world.services.Add<Assets>(world, options.content);
+    // Before the scenes, so that the clips which a new scene starts are heard from their beginning.
+    AddAudio(world, options.audio);
     world.services.Add<Scenes>(world);
     AddInput(world);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/assets/ContentFolder.h"
 #include "engine/platform/PlatformModule.h"
+#include "engine/audio/AudioModule.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ struct EngineOptions {
 
     int screenWidth = 1280;
     int screenHeight = 720;
+
+    AudioOutput audio = AudioOutput::none;
 };
 
 /// Adds every module's services and components to an empty world.

@@ -1,0 +1,163 @@
+#include "engine/audio/Speakers.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+/// Metres. Anything nearer spreads round the listener, and so does not jump from ear to ear.
+constexpr float sourceRadius = 0.5F;
+
+bool IsIn(ALuint source, ALint wanted) {
+    ALint state = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state == wanted;
+}
+
+void Adjust(ALuint source, const Voice& voice) {
+    alSourcef(source, AL_GAIN, voice.gain);
+    alSourcef(source, AL_PITCH, voice.pitch);
+    alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+    // OpenAL is right-handed: its listener faces down -z.
+    alSource3f(source, AL_POSITION, voice.place.x, voice.place.y, -voice.place.z);
+}
+
+void Empty(ALuint source) {
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+}
+
+}  // namespace
+
+struct Speakers::Device {
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> handle{nullptr, &alcCloseDevice};
+    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, &alcDestroyContext};
+    bool inMemory = false;
+};
+
+std::unique_ptr<Speakers> Speakers::Open(AudioOutput output, int memoryRate) {
+    if (output == AudioOutput::none) return nullptr;
+    // The library's own complaints about a missing card would only repeat our one line.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+
+    auto opened = std::make_unique<Device>();
+    opened->inMemory = output == AudioOutput::memory;
+    opened->handle.reset(opened->inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    const auto memoryFormat =
+        std::to_array<ALCint>({ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT, ALC_FREQUENCY, memoryRate, 0});
+    if (opened->handle) {
+        opened->context.reset(
+            alcCreateContext(opened->handle.get(), opened->inMemory ? memoryFormat.data() : nullptr));
+    }
+    if (opened->context) return std::make_unique<Speakers>(std::move(opened));
+    Log("no sound device could be opened; the game will be silent");
+    return nullptr;
+}
+
+Speakers::Speakers(std::unique_ptr<Device> opened) : device(std::move(opened)) {
+    alcMakeContextCurrent(device->context.get());
+    alDistanceModel(AL_NONE);
+    for (Channel& channel : channels) {
+        alGenSources(1, &channel.source);
+        alSourcef(channel.source, AL_SOURCE_RADIUS, sourceRadius);
+    }
+}
+
+Speakers::~Speakers() {
+    for (const Channel& channel : channels) alDeleteSources(1, &channel.source);
+    for (const auto& [sound, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+}
+
+void Speakers::Play(std::span<Voice> voices) {
+    if (paused) Resume();
+    std::ranges::stable_sort(voices, std::greater(), &Voice::gain);
+    const auto audible = std::ranges::count_if(voices, [](const Voice& voice) { return voice.gain > 0; });
+    const std::span heard = voices.first(std::min(static_cast<std::size_t>(audible), channelCount));
+
+    for (const Voice& voice : voices.subspan(heard.size())) Stop(voice.id);
+    for (Channel& channel : channels) {
+        const auto voice = std::ranges::find(heard, channel.voice, &Voice::id);
+        channel.wanted = voice != heard.end();
+        if (channel.wanted) Adjust(channel.source, *voice);
+    }
+    for (const Voice& voice : heard) {
+        if (!ChannelOf(voice.id)) Begin(voice);
+    }
+}
+
+void Speakers::Begin(const Voice& voice) {
+    auto channel = std::ranges::find_if(
+        channels, [](const Channel& each) { return !each.wanted && !IsIn(each.source, AL_PLAYING); });
+    if (channel == channels.end()) channel = std::ranges::find(channels, false, &Channel::wanted);
+    channel->voice = voice.id;
+    channel->wanted = true;
+    Empty(channel->source);
+    alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.sound)));
+    alSourcef(channel->source, AL_SEC_OFFSET, static_cast<float>(voice.seconds));
+    Adjust(channel->source, voice);
+    alSourcePlay(channel->source);
+}
+
+void Speakers::Stop(long long voice) {
+    Channel* channel = ChannelOf(voice);
+    if (!channel) return;
+    Empty(channel->source);
+    channel->voice = 0;
+}
+
+void Speakers::Pause() {
+    paused = true;
+    for (const Channel& channel : channels) alSourcePause(channel.source);
+}
+
+void Speakers::Resume() {
+    paused = false;
+    for (const Channel& channel : channels) {
+        if (IsIn(channel.source, AL_PAUSED)) alSourcePlay(channel.source);
+    }
+}
+
+void Speakers::DropUnusedSounds() {
+    // A buffer cannot be deleted while a channel holds it.
+    for (const Channel& channel : channels) {
+        if (!channel.wanted || IsIn(channel.source, AL_STOPPED)) Empty(channel.source);
+    }
+    std::erase_if(buffers, [](const auto& entry) {
+        if (entry.first.expired()) alDeleteBuffers(1, &entry.second);
+        return alIsBuffer(entry.second) == AL_FALSE;
+    });
+}
+
+std::vector<Vec2> Speakers::Render(int frames) {
+    if (!device->inMemory) throw Fault("a sound card cannot be recorded");
+    std::vector<Vec2> mixed(static_cast<std::size_t>(frames));
+    alcRenderSamplesSOFT(device->handle.get(), mixed.data(), frames);
+    return mixed;
+}
+
+Speakers::Channel* Speakers::ChannelOf(long long voice) {
+    const auto found = std::ranges::find(channels, voice, &Channel::voice);
+    return found == channels.end() ? nullptr : &*found;
+}
+
+unsigned Speakers::BufferOf(const std::shared_ptr<const Sound>& sound) {
+    ALuint& buffer = buffers[sound];
+    if (buffer != 0) return buffer;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, sound->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, sound->samples.data(),
+                 static_cast<ALsizei>(std::span(sound->samples).size_bytes()), sound->rate);
+    return buffer;
+}
+
+}  // namespace engine
