@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
+#include "engine/graphics/GraphicsModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/world/Screen.h"
 
@@ -16,6 +17,7 @@ void AddEngine(World& world, const EngineOptions& options) {
     AddAudio(world, options.audio);
     world.services.Add<Scenes>(world);
     AddInput(world);
+    AddGraphics(world);
 }
 
 }  // namespace engine

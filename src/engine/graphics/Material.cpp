@@ -1,0 +1,12 @@
+#include "engine/graphics/Material.h"
+
+#include "engine/assets/Assets.h"
+
+namespace engine {
+
+void Material::Describe(Type<Material>& type) {
+    type.FIELD(color).FIELD(texture).FIELD(tiling).FIELD(offset).FIELD(emission).FIELD(emissionMap);
+    type.FIELD(blending).FIELD(unlit).FIELD(twoSided);
+}
+
+}  // namespace engine

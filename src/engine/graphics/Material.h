@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/graphics/Texture.h"
+#include "engine/world/TypeInfo.h"
+
+namespace engine {
+
+enum class Blending : std::uint8_t {
+    opaque,
+    cutout,       ///< Holes where the opacity is under a half. Dearer than `opaque`.
+    transparent,  ///< Drawn after all that is solid, from far to near.
+    additive,     ///< The same, but adds its light to what is behind: glows, flashes, beams.
+};
+
+/// How a surface looks: vertex colour x `color` x `texture` x the light on it, + `emission` x `emissionMap`.
+struct Material {
+    static constexpr AssetKind kind{"materials", ".yaml"};
+    static void Describe(Type<Material>& type);
+
+    bool IsSolid() const { return blending == Blending::opaque || blending == Blending::cutout; }
+
+    Color color{1};
+    Asset<Texture> texture;
+    Vec2 tiling{1};  ///< Both maps are read at uv x `tiling` + `offset`.
+    Vec2 offset{0};
+    Color emission{0, 0, 0, 1};
+    Asset<Texture> emissionMap;
+    Blending blending = Blending::opaque;
+    bool unlit = false;
+    bool twoSided = false;
+};
+
+}  // namespace engine
