@@ -40,37 +40,59 @@ void ReadEntry(const Node& entry, SceneObject& object, std::vector<Unread>& unre
     }
 }
 
-void Build(const Node& written, SceneObject& parent, std::vector<Unread>& unread) {
+/// Runs a piece of work on a node, and decides what becomes of a mistake in it.
+using Attempt = FunctionRef<void(const Node& node, FunctionRef<void()> work)>;
+
+void Build(const Node& written, SceneObject& parent, std::vector<Unread>& unread, Attempt attempt) {
     SceneObject& object = parent.AddChild(written.At("name").Text());
-    for (const Node& entry : written.Entries()) entry.Blame([&] { ReadEntry(entry, object, unread); });
+    for (const Node& entry : written.Entries()) attempt(entry, [&] { ReadEntry(entry, object, unread); });
     if (const Node* children = written.Find("children")) {
-        for (const Node& child : children->items) Build(child, object, unread);
+        for (const Node& child : children->items) Build(child, object, unread, attempt);
     }
 }
 
-void ReadFields(Component& component, const Node& fields, bool checking) {
+void ReadField(Component& component, const Node& entry, bool checking) {
+    if (entry.key == "enabled") return component.SetEnabled(ReadAs<bool>(entry));
     const Reader reader{&component.GetWorld(), &component.Object(), checking};
     const Place place = component.Reflect();
-    for (const Node& entry : fields.items) {
-        if (entry.key == "enabled") {
-            component.SetEnabled(ReadAs<bool>(entry));
-            continue;
-        }
-        entry.Blame([&] {
-            place.codec->Enter(place.address, entry.key, Access::write,
-                               [&](Place field) { field.Read(entry, reader); });
-        });
+    place.codec->Enter(place.address, entry.key, Access::write,
+                       [&](Place field) { field.Read(entry, reader); });
+}
+
+std::vector<Unread> BuildAll(std::span<const Node> objects, SceneObject& parent, bool checking,
+                             Attempt attempt) {
+    std::vector<Unread> unread;
+    for (const Node& object : objects) attempt(object, [&] { Build(object, parent, unread, attempt); });
+    for (const Unread& each : unread) {
+        for (const Node& entry : each.fields->items)
+            attempt(entry, [&] { ReadField(*each.component, entry, checking); });
     }
+    return unread;
 }
 
 }  // namespace
 
 void BuildObjects(std::span<const Node> objects, SceneObject& parent, bool checking) {
-    std::vector<Unread> unread;
-    for (const Node& object : objects) Build(object, parent, unread);
-    for (const Unread& each : unread) ReadFields(*each.component, *each.fields, checking);
-    if (!checking) return;
-    for (const Unread& each : unread) each.fields->Blame([&] { each.component->Validate(); });
+    const auto raise = [](const Node& node, FunctionRef<void()> work) { node.Blame(work); };
+    for (const Unread& each : BuildAll(objects, parent, checking, raise)) {
+        if (checking) raise(*each.fields, [&] { each.component->Validate(); });
+    }
+}
+
+std::vector<std::string> CheckObjects(std::span<const Node> objects, SceneObject& parent) {
+    std::vector<std::string> mistakes;
+    const auto note = [&](const Node& node, FunctionRef<void()> work) {
+        try {
+            node.Blame(work);
+        } catch (const Fault& fault) {
+            mistakes.emplace_back(fault.what());
+        }
+    };
+    const std::vector<Unread> built = BuildAll(objects, parent, true, note);
+    // A field that could not be read would be reported once more, as missing.
+    if (!mistakes.empty()) return mistakes;
+    for (const Unread& each : built) note(*each.fields, [&] { each.component->Validate(); });
+    return mistakes;
 }
 
 }  // namespace engine

@@ -11,7 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view manifestName = ".manifest";
 constexpr std::size_t checksumLength = 16;
 
 std::string Checksum(std::string_view bytes) { return Hasher().Add(bytes).Hex(); }
@@ -45,6 +44,13 @@ ContentFolder ContentFolder::Loose(Path folder, std::string shownAs) {
     return loose;
 }
 
+ContentFolder ContentFolder::Listed(Path folder, std::map<std::string, std::string> files,
+                                    std::string shownAs) {
+    ContentFolder listed = Loose(std::move(folder), std::move(shownAs));
+    listed.checksums = std::move(files);
+    return listed;
+}
+
 void ContentFolder::WriteManifest(const Path& folder) {
     std::set<Path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -59,6 +65,7 @@ void ContentFolder::WriteManifest(const Path& folder) {
 }
 
 bool ContentFolder::Has(const std::string& file) const {
+    if (watcher) watcher(file);
     if (checksums) return checksums->contains(file);
     std::error_code ignored;
     return std::filesystem::is_regular_file(root / file, ignored);

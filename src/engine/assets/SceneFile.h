@@ -37,4 +37,7 @@ struct SceneFile {
 /// With `checking`, components are validated too. Raises a `ContentError`, leaving what was built so far.
 void BuildObjects(std::span<const Node> objects, SceneObject& parent, bool checking = false);
 
+/// Builds them with `checking`, but goes on after a mistake, and returns all their messages.
+std::vector<std::string> CheckObjects(std::span<const Node> objects, SceneObject& parent);
+
 }  // namespace engine
