@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/AnimationModule.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
 #include "engine/graphics/GraphicsModule.h"
@@ -16,6 +17,7 @@ void AddEngine(World& world, const EngineOptions& options) {
     // Before the scenes, so that the clips which a new scene starts are heard from their beginning.
     AddAudio(world, options.audio);
     world.services.Add<Scenes>(world);
+    AddAnimation(world);
     AddInput(world);
     AddGraphics(world);
 }

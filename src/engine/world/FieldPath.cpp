@@ -121,6 +121,10 @@ bool FieldPath::HasTarget() const {
     return world && (componentClass ? FindComponent() != nullptr : FindObject() != nullptr);
 }
 
+SceneObject* FieldPath::ObjectWithField(std::string_view field) const {
+    return !componentClass && steps.size() == 1 && steps.front() == field ? FindObject() : nullptr;
+}
+
 Reader FieldPath::GetReader() const { return {world, owner ? owner.Get() : &world->Root()}; }
 
 void FieldPath::RaiseNoTarget() const { throw Fault("'{}' has no target in this scene", text); }

@@ -43,6 +43,9 @@ public:
     /// False once a named object is destroyed, or while the scene has no component of the class.
     bool HasTarget() const;
 
+    /// The object, if the path names just that field of the object itself; else none.
+    SceneObject* ObjectWithField(std::string_view field) const;
+
 private:
     SceneObject* FindObject() const;
     Component* FindComponent() const;

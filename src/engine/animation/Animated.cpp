@@ -1,0 +1,57 @@
+#include "engine/animation/Animated.h"
+
+#include "engine/world/World.h"
+
+namespace engine {
+
+void Animated::Wake() {
+    awake = true;
+    if (IsLive() && !std::exchange(listed, true)) Use<Animations>().players.emplace_back(this);
+}
+
+void Animated::Send(const Clip::Cue& event) const {
+    for (const auto& component : Object().Components())
+        component->Call(event.operation.text, event.arguments);
+}
+
+void Animated::Check(const Clip& clip) const {
+    AnimatedFields::Check(Object(), clip);
+    for (const Clip::Cue& event : clip.events) {
+        const std::string& name = event.operation.text;
+        bool heard = false;
+        for (const auto& component : Object().Components()) {
+            const TypeInfo& type = *component->Class().type;
+            if (!type.FindOperation(name)) continue;
+            heard = true;
+            event.operation.Blame([&] {
+                type.Invoke(nullptr, name, event.arguments, {&GetWorld(), &Object(), true});
+            });
+        }
+        if (!heard)
+            event.operation.Fail("no component of \"{}\" has the operation '{}'", Object().FullPath(), name);
+    }
+}
+
+void Animations::OnAnimate() {
+    // By index: events and fields may wake more players. One that a field wakes is only shown in this frame.
+    for (std::size_t i = 0; i < players.size(); ++i) {  // NOLINT(*-loop-convert)
+        if (Animated* player = players[i].Get()) Advance(*player);
+    }
+    for (std::size_t i = 0; i < players.size(); ++i) {  // NOLINT(*-loop-convert)
+        Animated* player = players[i].Get();
+        if (player && player->IsLive()) player->Guard([&] { player->Apply(); });
+    }
+    std::erase_if(players, [](const Ref<Animated>& player) {
+        if (player) player->listed = player->awake && player->IsLive();
+        return !player || !player->listed;
+    });
+}
+
+void Animations::Advance(Animated& player) const {
+    const float seconds = player.realTime ? world.clock.realDelta : world.clock.delta;
+    if (seconds <= 0 || !player.IsLive() || player.Object().IsDoomed()) return;
+    player.awake = false;
+    if (player.Advance(seconds)) player.awake = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/animation/Clip.h"
+
+#include <algorithm>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Text.h"
+
+namespace engine {
+namespace {
+
+/// Keeps a piece of the file for reading later, when more is known.
+struct Unread {
+    void Read(const Node& written, const Reader& /*reader*/) { node = written; }
+
+    Node node;
+};
+
+struct ClipFile {
+    static void Describe(Type<ClipFile>& type) {
+        type.FIELD(length).FIELD(loop).FIELD(ease).FIELD(tracks).FIELD(events);
+    }
+
+    std::optional<float> length;
+    bool loop = false;
+    Ease ease = Ease::linear;
+    Unread tracks;
+    Unread events;
+};
+
+/// A scalar that is blamed on `place`'s line.
+Node ScalarAt(const Node& place, std::string text) {
+    return {.form = Node::Form::scalar, .text = std::move(text), .file = place.file, .line = place.line};
+}
+
+float ReadTime(const Node& entry, std::string_view text, float earliest) {
+    const std::optional<float> time = ParseNumber<float>(text);
+    if (!time) entry.Fail("expected a time in seconds, not '{}'", text);
+    if (*time < earliest) entry.Fail("times must rise from 0, but {} follows {}", *time, earliest);
+    return *time;
+}
+
+/// Zero for what is not made of numbers; whether that suits the field is only known with an object at hand.
+Vec4 NumbersOf(const Node& value) {
+    Vec4 numbers = ParseColor(value.text).value_or(Vec4(ParseNumber<float>(value.text).value_or(0), 0, 0, 0));
+    for (int i = 0; i < Vec4::length() && std::cmp_less(i, value.items.size()); ++i)
+        numbers[i] = ParseNumber<float>(value.items[static_cast<std::size_t>(i)].text).value_or(0);
+    return numbers;
+}
+
+Track ReadTrack(const Node& written, Ease usualEase) {
+    Track track{.path = ScalarAt(written, written.key)};
+    if (!written.IsMap()) {
+        track.keys.push_back({0, usualEase, NumbersOf(written), written});
+        return track;
+    }
+    for (const Node& entry : written.items) {
+        const std::vector<Node> words = SplitArguments(entry.key);
+        if (words.empty() || words.size() > 2) entry.Fail("a key is 'time: value' or 'time ease: value'");
+        const float time = ReadTime(entry, words[0].text, track.keys.empty() ? 0 : track.keys.back().time);
+        const Ease ease = words.size() == 2 ? ReadAs<Ease>(ScalarAt(entry, words[1].text)) : usualEase;
+        track.keys.push_back({time, ease, NumbersOf(entry), entry});
+    }
+    if (track.keys.empty()) written.Fail("a track needs a key");
+    return track;
+}
+
+void ReadEvents(const Node& entry, std::vector<Clip::Cue>& events) {
+    const float time = ReadTime(entry, entry.key, events.empty() ? 0 : events.back().time);
+    for (const Node& call : entry.IsList() ? std::span(entry.items) : std::span(&entry, 1)) {
+        std::vector<Node> words = SplitArguments(call.Text());
+        if (words.empty()) call.Fail("expected an operation");
+        events.push_back({time, ScalarAt(call, words.front().text), {words.begin() + 1, words.end()}});
+    }
+}
+
+}  // namespace
+
+Clip Clip::Parse(const AssetFile& file) {
+    const Node root = Node::Parse(file.bytes, file.name);
+    const auto written = ReadAs<ClipFile>(root);
+    Clip clip{.loop = written.loop};
+    for (const Node& entry : written.tracks.node.Entries())
+        entry.Blame([&] { clip.tracks.push_back(ReadTrack(entry, written.ease)); });
+    for (const Node& entry : written.events.node.Entries())
+        entry.Blame([&] { ReadEvents(entry, clip.events); });
+
+    float last = clip.events.empty() ? 0 : clip.events.back().time;
+    for (const Track& track : clip.tracks) last = std::max(last, track.keys.back().time);
+    clip.length = written.length.value_or(last);
+    if (clip.length < last) root.At("length").Fail("the clip ends before its last key or event, at {}", last);
+    constexpr float shortestLoop = 0.01F;
+    if (clip.loop && clip.length < shortestLoop) root.At("loop").Fail("a clip that loops needs a length");
+    return clip;
+}
+
+const Track::Key& Track::KeyAt(float time) const {
+    return *(std::ranges::upper_bound(keys.begin() + 1, keys.end(), time, {}, &Key::time) - 1);
+}
+
+Vec4 Track::Sample(float time) const {
+    const Key& from = KeyAt(time);
+    if (&from == &keys.back() || time <= from.time) return from.numbers;
+    const Key& to = *std::next(&from);
+    return glm::mix(from.numbers, to.numbers, Eased(to.ease, (time - from.time) / (to.time - from.time)));
+}
+
+const Clip::Cue* Playhead::Advance(float& seconds) {
+    const Clip::Cue* event = nextEvent < clip->events.size() ? &clip->events[nextEvent] : nullptr;
+    const float stop = event ? event->time : clip->length;
+    if (time + seconds < stop) {
+        time += std::exchange(seconds, 0.0F);
+        return nullptr;
+    }
+    seconds = std::max(0.0F, seconds - (stop - time));
+    time = stop;
+    if (event) ++nextEvent;
+    return event;
+}
+
+void Playhead::Skip(float seconds) {
+    time = clip->loop ? std::fmod(time + seconds, clip->length) : std::min(time + seconds, clip->length);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/Ease.h"
+#include "engine/assets/Asset.h"
+#include "engine/base/Node.h"
+
+namespace engine {
+
+/// The values that one field takes in the course of a clip.
+struct Track {
+    struct Key {
+        float time;
+        Ease ease;     ///< Of the way to this key.
+        Vec4 numbers;  ///< Of a number, a vector or a colour.
+        Node value;    ///< As written.
+    };
+
+    /// The last key at or before `time`, or else the first.
+    const Key& KeyAt(float time) const;
+    Vec4 Sample(float time) const;
+
+    Node path;              ///< A `FieldPath`, as seen from the animated object.
+    std::vector<Key> keys;  ///< In order of time; never empty.
+};
+
+/// Fields that change over time, and operations that are called on the way. See docs/animation.md.
+struct Clip {
+    static constexpr AssetKind kind{"clips", ".yaml"};
+    static Clip Parse(const AssetFile& file);
+
+    struct Cue {
+        float time;
+        Node operation;
+        std::vector<Node> arguments;
+    };
+
+    float length = 0;  ///< Seconds; above 0 if it loops.
+    bool loop = false;
+    std::vector<Track> tracks;
+    std::vector<Cue> events;  ///< In order of time, none after the end.
+};
+
+/// A place in a clip. It keeps time and deals out events, and knows nothing of tracks.
+class Playhead {
+public:
+    explicit Playhead(const Clip& played) : clip(&played) {}
+
+    const Clip& GetClip() const { return *clip; }
+    float Time() const { return time; }
+    bool IsAtEnd() const { return time >= clip->length && nextEvent == clip->events.size(); }
+
+    /// Spends `seconds` on moving forward, but stops at the next event, which it returns, or at the end.
+    const Clip::Cue* Advance(float& seconds);
+    /// Moves on, round a loop too, for a clip whose events no longer count.
+    void Skip(float seconds);
+    void Rewind() { *this = Playhead(*clip); }
+
+private:
+    const Clip* clip;
+    float time = 0;
+    std::size_t nextEvent = 0;
+};
+
+}  // namespace engine
