@@ -1,4 +1,4 @@
-# The three kinds of target. Each is made of all the sources below one folder.
+# The kinds of target. Each is made of all the sources below one folder.
 
 # Only headers that never change are precompiled, so editing ours rebuilds no more than it must.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
@@ -39,4 +39,18 @@ function(add_tests target folder)
     _add_folder(${target} ${folder} ${ARGN})
     target_link_libraries(${target} PRIVATE test_support)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()
+
+# add_play_tests(<folder>): each script below it is a test. Walkthroughs may only do what a player can.
+function(add_play_tests folder)
+    file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.play)
+    foreach(script IN LISTS scripts)
+        set(options "")
+        if(script MATCHES "^walkthroughs/")
+            set(options --fingers-only)
+        endif()
+        add_test(NAME ${script} COMMAND playtest ${options} ${folder}/${script})
+        # They are the longest tests, so they go first.
+        set_tests_properties(${script} PROPERTIES TIMEOUT 900 COST 100)
+    endforeach()
 endfunction()

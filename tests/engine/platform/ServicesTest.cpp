@@ -1,0 +1,126 @@
+#include "engine/platform/Analytics.h"
+#include "engine/platform/AppSdk.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FullDisk.h"
+#include "support/Stage.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Client : public Component {
+public:
+    static void Describe(Type<Client>& /*type*/) {}
+
+    Task Check() {
+        const DependencyCheck check = Use<AppSdk>().CheckDependencies();
+        co_await check;
+        answer = NameOf(check.Result());
+    }
+
+    std::string answer;
+};
+
+class PlatformServices : public Stage {
+protected:
+    PlatformServices() {
+        AddPlatform(world, {.dataFolder = data.Location()});
+        world.classes.COMPONENT(Client);
+        LoadScene("- {name: Client, Client: {}}");
+    }
+
+    std::string Read(std::string_view file) const { return ReadFile(data.Location() / file).value_or(""); }
+
+    TemporaryFolder data;
+};
+
+TEST_F(PlatformServices, FlatEventsKeepTheirOrderAndWidthAndASilenceEndsTheSession) {
+    auto& analytics = world.Use<FlatAnalytics>();
+    analytics.sessionTimeout = std::chrono::seconds(2);
+    analytics.Send("Road", {{"Time", "0:30\n\xff"}, {"Score", 5'000'000'000}, {"Money", -4}});
+    RunFor(3);
+    analytics.Send("Road");
+    EXPECT_EQ(Read("analytics-flat.jsonl"),
+              R"({"event":"Road","session":1,"second":0,"parameters":[{"name":"Time","value":"0:30\n)"
+              "\uFFFD"
+              R"("},{"name":"Score","value":5000000000},{"name":"Money","value":-4}]}
+{"event":"Road","session":2,"second":3,"parameters":[]}
+)");
+    EXPECT_EQ(analytics.Count("Road"), 2);
+    EXPECT_EQ(world.Use<NestedAnalytics>().Count("Road"), 0);
+}
+
+TEST_F(PlatformServices, NestedEventsKeepTheirShapeAndResumingBeginsASession) {
+    auto& analytics = world.Use<NestedAnalytics>();
+    analytics.ResumeSession();
+    analytics.Send("Buy", {{"Level_Name", NestedMap{{"Drosk 3", NestedMap{}}}}, {"Amount", 4}});
+    analytics.PauseSession();
+    analytics.ResumeSession();
+    analytics.Send("New");
+    EXPECT_EQ(Read("analytics-nested.jsonl"),
+              R"({"event":"Buy","session":1,"second":0,"parameters":{"Level_Name":{"Drosk 3":{}},"Amount":4}}
+{"event":"New","session":2,"second":0,"parameters":{}}
+)");
+}
+
+TEST_F(PlatformServices, EventFilesStayBoundedAndHoldWholeLinesOnly) {
+    auto& analytics = world.Use<FlatAnalytics>();
+    analytics.Send("First");
+    const std::string first = Read("analytics-flat.jsonl");
+    {
+        const FullDisk full(first.size() + 10);
+        analytics.Send("Dropped");
+    }
+    EXPECT_EQ(Read("analytics-flat.jsonl"), first);
+
+    for (int i = 0; i < 100; ++i) analytics.Send("Long", {{"Text", std::string(10'000, 'x')}});
+    analytics.Send("Last");
+    std::uintmax_t total = 0;
+    for (const auto& file : fs::directory_iterator(data.Location())) total += file.file_size();
+    EXPECT_LE(total, 2 * Journal::largestSize);
+    EXPECT_NE(Read("analytics-flat.jsonl").find("Last"), std::string::npos);
+}
+
+TEST_F(PlatformServices, TheDependencyCheckAnswersLaterAndFailsWhileReportsHaveNoFolder) {
+    auto& client = Get<Client>("Client");
+    WriteFile(data.Location() / "reports", "in the way");
+    client.Check();
+    EXPECT_EQ(client.answer, "");
+    RunFrames();
+    EXPECT_EQ(client.answer, "reportsFolderUnusable");
+
+    fs::remove(data.Location() / "reports");
+    client.Check();
+    RunFrames();
+    EXPECT_EQ(client.answer, "available");
+}
+
+TEST_F(PlatformServices, FaultsLeaveCrashReportsOnlyOnceTheyAreFatal) {
+    const auto raise = [&](const char* message) {
+        Get<Client>("Client").Guard([&] { throw Fault("{}", message); });
+    };
+    raise("early");
+    world.Use<AppSdk>().uncaughtExceptionsAreFatal = true;
+    LogError("handled");
+    raise("late");
+    raise("late");
+    EXPECT_EQ(log.TakeFaults().size(), 3);
+    const std::string reports = Read("reports/crashes.jsonl");
+    EXPECT_TRUE(reports.starts_with(R"({"exception":"Client:Client: late","fatal":true)")) << reports;
+    EXPECT_EQ(std::ranges::count(reports, '\n'), 1);
+}
+
+TEST_F(PlatformServices, DeepLinksReachOnlyListenersThatStillLive) {
+    auto& application = world.Use<Application>();
+    std::vector<std::string> heard;
+    application.ListenForDeepLinks(Get<Client>("Client"),
+                                   [&](const std::string& url) { heard.push_back(url); });
+    application.ActivateDeepLink("game://first");
+    LoadScene("- name: Other");
+    application.ActivateDeepLink("game://second");
+    EXPECT_EQ(heard, std::vector<std::string>{"game://first"});
+}
+
+}  // namespace
+}  // namespace engine
