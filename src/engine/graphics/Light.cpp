@@ -6,7 +6,14 @@
 namespace engine {
 
 void Light::Describe(Type<Light>& type) {
-    type.FIELD(kind).FIELD(color).FIELD(intensity).FIELD(range).FIELD(spotAngle).FIELD(softness).FIELD(live);
+    type.FIELD(kind)
+        .FIELD(color)
+        .FIELD(intensity)
+        .FIELD(range)
+        .FIELD(spotAngle)
+        .FIELD(softness)
+        .FIELD(live)
+        .FIELD(lightSet);
 }
 
 void Light::Validate() const {

@@ -25,6 +25,8 @@ public:
     float softness = 0.2F;
     /// Computed as it is drawn, without shadows, and dear while it is on: a muzzle flash, headlights.
     bool live = false;
+    /// Bakes it into only that one of the sets of light that `Environment::lightSet` picks from.
+    std::optional<int> lightSet;
 
 private:
     void OnEnable() override;

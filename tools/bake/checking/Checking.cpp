@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/graphics/Material.h"
 #include "game/Game.h"
 
 namespace bake {
@@ -45,6 +46,7 @@ constexpr Kind asset{T::kind, CheckAsset<T>};
 
 /// Every kind of asset that is written by hand.
 constexpr std::array kinds{
+    asset<Material>,
     Kind{SceneFile::kind, CheckScene},
     Kind{Template::kind, CheckTemplate},
 };
