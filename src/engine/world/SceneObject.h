@@ -71,6 +71,8 @@ public:
 
     /// Brings a dormant tree to life: every creation callback runs at once, the starts before the next phase.
     void Wake();
+    /// True while content is still being read into it.
+    bool IsDormant() const { return dormant; }
 
     /// Removes a tree that was never woken, at once.
     void Discard();

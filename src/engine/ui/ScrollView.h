@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+#include "engine/ui/Placement.h"
+
+namespace engine {
+
+/// Shows what is below it only inside its rectangle, and lets a finger drag and fling the rest into view,
+/// in whichever direction there is more. It starts afresh each time it is shown.
+class ScrollView : public Control {
+public:
+    static void Describe(Type<ScrollView>& type);
+
+    /// How far its children are moved, in canvas units: y grows as one reads on.
+    Vec2 Scrolled() const { return scrolled; }
+
+    /// The least and the most that `Scrolled` can be.
+    Area Range() const;
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnPress(Vec2 /*pixel*/) override { velocity = Vec2(0); }
+    void OnDrag(const Touch& touch) override;
+    bool KeepsDrags() const override { return true; }
+    void ScrollBy(Vec2 units);
+
+    Vec2 scrolled{0};
+    Vec2 velocity{0};  ///< Units per second of real time.
+    Vec2 dragged{0};   ///< In this frame.
+};
+
+}  // namespace engine
