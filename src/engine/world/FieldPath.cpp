@@ -67,7 +67,8 @@ void FieldPath::ReadTarget(std::string_view& rest, const Node& node, const Reade
     const std::string_view name = TakeObjectName(rest);
     if (rest.starts_with(':')) {
         componentClass = &world->classes.At(TakeUntil(rest, ". ").substr(1));
-    } else if (!quoted && (componentClass = world->classes.Find(name))) {
+    } else if (const ComponentClass* named = quoted ? nullptr : world->classes.Find(name)) {
+        componentClass = named;
         bound = owner && owner->Find(*componentClass);
         if (bound) object = owner;
         return;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AppSdk.h"
 #include "engine/platform/Application.h"
