@@ -5,6 +5,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/graphics/GraphicsModule.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/ui/UiModule.h"
 #include "engine/world/Screen.h"
 
@@ -20,6 +21,7 @@ void AddEngine(World& world, const EngineOptions& options) {
     world.services.Add<Scenes>(world);
     AddAnimation(world);
     AddInput(world);
+    AddPhysics(world);
     AddGraphics(world);
     AddUi(world);
 }

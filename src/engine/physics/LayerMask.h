@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 
@@ -24,7 +25,11 @@ public:
     constexpr void Add(int layer) { bits |= 1U << layer; }
     constexpr bool Has(int layer) const { return (bits >> layer & 1U) != 0; }
     constexpr bool IsEmpty() const { return bits == 0; }
-    constexpr std::uint32_t Bits() const { return bits; }
+
+    /// Calls `visit(int layer)`, lowest first.
+    void ForEach(const auto& visit) const {
+        for (std::uint32_t left = bits; left != 0; left &= left - 1) visit(std::countr_zero(left));
+    }
 
     void Read(const Node& node, const Reader& reader);
     Value ToValue() const;

@@ -1,0 +1,17 @@
+#include "engine/physics/PhysicsModule.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine {
+
+void AddPhysics(World& world) {
+    world.services.Add<Physics>();
+    world.classes.COMPONENT(BoxCollider).COMPONENT(SphereCollider).COMPONENT(CapsuleCollider);
+    world.classes.COMPONENT(MeshCollider).COMPONENT(CharacterController).COMPONENT(RigidBody);
+}
+
+}  // namespace engine

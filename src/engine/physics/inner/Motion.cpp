@@ -1,0 +1,143 @@
+#include "engine/physics/inner/Motion.h"
+
+#include <utility>
+
+#include "engine/world/Clock.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec3 gravity{0, -9.81F, 0};
+
+/// A body that stays below these for two seconds falls asleep. Metres and radians per second.
+constexpr float restingSpeed = 0.2F;
+constexpr float restingSpin = 1.0F;
+
+/// Small things turn as if they were this wide, or each contact would set them spinning.
+constexpr float leastInertWidth = 0.25F;
+
+struct Part {
+    Form form;
+    btTransform place;  ///< From the body's object.
+    float friction;
+};
+
+std::vector<Part> PartsOf(RigidBody& owner, Forms& forms) {
+    const btTransform toBody = PlaceAt(owner.Object().Position(), owner.Object().Rotation()).inverse();
+    std::vector<Part> parts;
+    for (const Collider* collider : owner.Object().FindAllInTree<Collider>()) {
+        if (!collider->IsLive() || collider->IsTrigger() || collider->Body() != &owner) continue;
+        const Pose& pose = collider->Object().WorldPose();
+        const Shape shape = collider->LocalShape().Scaled(pose.scale);
+        if (shape.kind == Shape::Kind::mesh) continue;
+        parts.push_back({forms.Make(shape), toBody * PlaceAt(pose.Apply(collider->Center()), pose.rotation),
+                         collider->Friction()});
+    }
+    return parts;
+}
+
+/// Of a solid box.
+Vec3 InertiaOf(float mass, Vec3 size) {
+    const Vec3 square = glm::max(size * size, leastInertWidth * leastInertWidth);
+    return mass / 12 * (square.x + square.y + square.z - square);
+}
+
+}  // namespace
+
+Motion::Motion(RigidBody& component, btDynamicsWorld& dynamicsWorld)
+    : owner(component), world(dynamicsWorld) {
+    for (const SceneObject* above = owner.Object().Parent(); above; above = above->Parent()) ++depth;
+    body.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    body.setSleepingThresholds(restingSpeed, restingSpin);
+    body.setUserIndex(owner.Object().Layer());
+}
+
+Motion::~Motion() {
+    if (body.isInWorld()) world.removeRigidBody(&body);
+}
+
+void Motion::WakeIfNear(const btCollisionObject& other) {
+    const btBroadphaseProxy* own = body.getBroadphaseHandle();
+    const btBroadphaseProxy* theirs = other.getBroadphaseHandle();
+    if (own && TestAabbAgainstAabb2(own->m_aabbMin, own->m_aabbMax, theirs->m_aabbMin, theirs->m_aabbMax))
+        Wake();
+}
+
+void Motion::Rebuild(Forms& forms) {
+    if (body.isInWorld()) world.removeRigidBody(&body);
+
+    const std::vector<Part> found = PartsOf(owner, forms);
+    Bounds whole;
+    for (const Part& part : found) {
+        const Bounds bounds = BoundsOf(*part.form, part.place);
+        whole.Include(bounds.min);
+        whole.Include(bounds.max);
+    }
+    if (found.empty()) whole.Include(Vec3(0));
+    const Vec3 size = whole.Size();
+    massCenter = whole.Center();
+    thickness = std::min({size.x, size.y, size.z});
+    scale = owner.Object().WorldPose().scale;
+
+    compound = std::make_unique<btCompoundShape>(false);
+    parts.clear();
+    for (const Part& part : found) {
+        compound->addChildShape(PlaceAt(-massCenter) * part.place, parts.emplace_back(part.form).get());
+        body.setFriction(part.friction);
+    }
+    body.setCollisionShape(compound.get());
+    body.setMassProps(owner.mass, ToBullet(InertiaOf(owner.mass, size)));
+    body.setUserIndex(owner.Object().Layer());
+}
+
+void Motion::BeforeStep(Forms& forms) {
+    stepped = !IsAsleep();
+    if (!stepped) return;
+
+    if (reshaped || displaced) {
+        const Pose& pose = owner.Object().WorldPose();
+        if (reshaped || pose.scale != scale || owner.Object().Layer() != Layer()) Rebuild(forms);
+        body.setCenterOfMassTransform(PlaceAt(pose.position + pose.rotation * massCenter, pose.rotation));
+        if (!body.isInWorld()) world.addRigidBody(&body);
+        reshaped = displaced = false;
+        Wake();
+    }
+    stepStart = FromBullet(body.getCenterOfMassPosition());
+    body.setGravity(ToBullet(owner.gravity ? gravity : Vec3(0)));
+    body.setAngularFactor(owner.upright ? 0.0F : 1.0F);
+    body.setLinearVelocity(ToBullet(owner.velocity / (1 + owner.drag * Clock::physicsStep)));
+    body.setAngularVelocity(ToBullet(owner.spin / (1 + owner.spinDrag * Clock::physicsStep)));
+}
+
+void Motion::StopAtSurfaces(ColliderIndex& colliders, LayerMask ground) {
+    const Vec3 travel = FromBullet(body.getCenterOfMassPosition()) - stepStart;
+    const Course course{Direction(travel), glm::length(travel)};
+    if (parts.empty() || course.direction == Vec3(0)) return;
+    const std::optional<Hit> hit =
+        colliders.Pierce(stepStart, course, {.solids = ground, .exceptSimulated = true});
+    if (!hit) return;
+
+    // Left a little way in, so that the next step finds the contact.
+    const btVector3 normal = ToBullet(hit->normal);
+    body.setCenterOfMassTransform(
+        btTransform(body.getOrientation(), ToBullet(hit->point) + normal * (thickness * 0.45F)));
+    body.setLinearVelocity(body.getLinearVelocity() -
+                           normal * std::min(normal.dot(body.getLinearVelocity()), 0.0F));
+}
+
+void Motion::AfterStep(ColliderIndex& colliders, LayerMask ground) {
+    // A sleeper is displaced when a body above it in the tree has moved, and must then be put back.
+    if (!stepped && IsAsleep()) return;
+    if (stepped) StopAtSurfaces(colliders, ground);
+
+    SceneObject& object = owner.Object();
+    const Quat rotation = FromBullet(body.getOrientation());
+    object.SetRotation(rotation);
+    object.SetPosition(FromBullet(body.getCenterOfMassPosition()) - rotation * massCenter);
+    object.WorldPose();  // Only a pose that has been read reports its next change.
+    displaced = false;
+    owner.velocity = FromBullet(body.getLinearVelocity());
+    owner.spin = FromBullet(body.getAngularVelocity());
+}
+
+}  // namespace engine

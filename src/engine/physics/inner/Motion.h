@@ -1,0 +1,57 @@
+#pragma once
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btDynamicsWorld.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/inner/ColliderIndex.h"
+
+namespace engine {
+
+/// A rigid body while it is simulated. Between steps the component and its object hold the truth.
+class Motion {
+public:
+    Motion(RigidBody& component, btDynamicsWorld& dynamicsWorld);
+    Motion(const Motion&) = delete;
+    Motion& operator=(const Motion&) = delete;
+    ~Motion();
+
+    /// Its colliders or its mass changed.
+    void MarkReshaped() { reshaped = true; }
+    /// Its object's pose or layer changed.
+    void MarkDisplaced() { displaced = true; }
+
+    bool IsAsleep() const { return !reshaped && !displaced && !body.isActive(); }
+    void Wake() { body.activate(true); }
+    void WakeIfNear(const btCollisionObject& other);
+
+    const btRigidBody& Body() const { return body; }
+    int Layer() const { return body.getUserIndex(); }
+    /// How many ancestors its object has.
+    int Depth() const { return depth; }
+
+    void BeforeStep(Forms& forms);
+    /// `ground` is what its centre must not have passed through.
+    void AfterStep(ColliderIndex& colliders, LayerMask ground);
+
+private:
+    void Rebuild(Forms& forms);
+    void StopAtSurfaces(ColliderIndex& colliders, LayerMask ground);
+
+    RigidBody& owner;
+    btDynamicsWorld& world;
+    std::vector<Form> parts;
+    std::unique_ptr<btCompoundShape> compound = std::make_unique<btCompoundShape>(false);
+    btRigidBody body{1.0F, nullptr, compound.get()};
+    Vec3 massCenter{0};  ///< From its object's origin, turned with it but not scaled.
+    Vec3 scale{1};
+    Vec3 stepStart{0};
+    float thickness = 0;  ///< Its smallest extent.
+    int depth = 0;
+    bool reshaped = true;
+    bool displaced = true;
+    bool stepped = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/physics/inner/Dynamics.h"
+#include "engine/physics/inner/Triggers.h"
+
+namespace engine {
+
+/// All that `Physics` keeps out of its header.
+struct Simulation {
+    std::unique_ptr<Proxy> Add(Collider& collider);
+    void Remove(std::unique_ptr<Proxy> proxy);
+    /// Takes note that something about the collider has changed.
+    void Touch(Proxy& proxy);
+
+    void Step();
+
+    Meetings meetings;
+    ColliderIndex colliders;
+    Dynamics dynamics{colliders, meetings};
+    Triggers triggers{colliders, meetings};
+
+private:
+    void FollowChanges();
+
+    long long enabled = 0;
+    std::vector<Proxy*> changed;
+};
+
+}  // namespace engine
