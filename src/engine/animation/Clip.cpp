@@ -8,13 +8,6 @@
 namespace engine {
 namespace {
 
-/// Keeps a piece of the file for reading later, when more is known.
-struct Unread {
-    void Read(const Node& written, const Reader& /*reader*/) { node = written; }
-
-    Node node;
-};
-
 struct ClipFile {
     static void Describe(Type<ClipFile>& type) {
         type.FIELD(length).FIELD(loop).FIELD(ease).FIELD(tracks).FIELD(events);
@@ -23,8 +16,8 @@ struct ClipFile {
     std::optional<float> length;
     bool loop = false;
     Ease ease = Ease::linear;
-    Unread tracks;
-    Unread events;
+    Node tracks;
+    Node events;
 };
 
 /// A scalar that is blamed on `place`'s line.
@@ -79,10 +72,9 @@ Clip Clip::Parse(const AssetFile& file) {
     const Node root = Node::Parse(file.bytes, file.name);
     const auto written = ReadAs<ClipFile>(root);
     Clip clip{.loop = written.loop};
-    for (const Node& entry : written.tracks.node.Entries())
+    for (const Node& entry : written.tracks.Entries())
         entry.Blame([&] { clip.tracks.push_back(ReadTrack(entry, written.ease)); });
-    for (const Node& entry : written.events.node.Entries())
-        entry.Blame([&] { ReadEvents(entry, clip.events); });
+    for (const Node& entry : written.events.Entries()) entry.Blame([&] { ReadEvents(entry, clip.events); });
 
     float last = clip.events.empty() ? 0 : clip.events.back().time;
     for (const Track& track : clip.tracks) last = std::max(last, track.keys.back().time);

@@ -13,6 +13,7 @@
 //   bool, int, float, std::string, Vec2, Vec3, Vec4 (Color), scoped enumerations
 //   Ref<SceneObject> and Ref<some component>, written as an object's name
 //   List<T>, std::optional<T> and NameMap<T> of any of these
+//   Node, which keeps what is written for reading later
 //   any class with a `Describe`, written as a map
 //   any class with `void Read(const Node&, const Reader&)`, and optionally `Value ToValue() const`
 // Other modules add theirs by specialising `CodecFor`.
@@ -75,6 +76,13 @@ class CodecFor<T> final : public Codec {
         } else {
             return {};
         }
+    }
+};
+
+template <>
+class CodecFor<Node> final : public Codec {
+    void Read(void* address, const Node& node, const Reader& /*reader*/) const override {
+        *static_cast<Node*>(address) = node;
     }
 };
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/Engine.h"
+#include "engine/animation/StateMachine.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/graphics/Material.h"
@@ -46,9 +47,8 @@ constexpr Kind asset{T::kind, CheckAsset<T>};
 
 /// Every kind of asset that is written by hand.
 constexpr std::array kinds{
-    asset<Material>,
-    Kind{SceneFile::kind, CheckScene},
-    Kind{Template::kind, CheckTemplate},
+    asset<Material>,     Kind{SceneFile::kind, CheckScene}, Kind{Template::kind, CheckTemplate}, asset<Clip>,
+    asset<StateMachine>,
 };
 
 std::optional<std::string> AddressOf(const std::string& file, const AssetKind& kind) {

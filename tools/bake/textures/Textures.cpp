@@ -1,0 +1,56 @@
+#include "bake/textures/Textures.h"
+
+#include "bake/textures/Filters.h"
+#include "bake/textures/Layer.h"
+#include "engine/graphics/Texture.h"
+
+namespace bake {
+namespace {
+
+constexpr float largestSide = 2048;
+
+struct Recipe {
+    static void Describe(Type<Recipe>& type) {
+        type.FIELD(size).FIELD(grid).FIELD(tile).FIELD(seed).FIELD(layers).FIELD(family).FIELD(parts);
+    }
+
+    Pair size{128, 128};
+    std::optional<float> grid;
+    bool tile = false;
+    int seed = 0;
+    Node layers;
+    Node family;
+    Node parts;  ///< Only a home for anchors.
+};
+
+void Bake(Job& job, const Recipe& recipe, const std::string& address) {
+    const Vec2 size = recipe.size;
+    if (size != glm::clamp(glm::round(size), 1.0F, largestSide))
+        throw Fault("'size' takes whole numbers from 1 to {}", largestSide);
+    const float grid = recipe.grid.value_or(size.x);
+    if (grid <= 0) throw Fault("'grid' must be above 0");
+    if (recipe.layers.IsNone()) throw Fault("'layers' is missing");
+
+    const Sheet sheet{job, Pixel(size), size.x / grid, recipe.tile, static_cast<std::uint64_t>(recipe.seed)};
+    Picture picture = PaintLayers(recipe.layers, sheet);
+    BleedColors(picture);
+    Texture texture{sheet.size.x, sheet.size.y};
+    for (const Color& color : picture.values) texture.texels.emplace_back(glm::round(color * 255.0F));
+    job.Write(fmt::format("{}/{}{}", Texture::kind.folder, address, Texture::kind.extension),
+              texture.ToPng());
+}
+
+}  // namespace
+
+void BakeTextures(Job& job) {
+    const Node root = job.Recipe();
+    const auto common = ReadAs<Recipe>(root);
+    if (common.family.IsNone()) return root.Blame([&] { Bake(job, common, job.Address()); });
+    for (const Node& member : common.family.Entries()) {
+        Recipe recipe = common;
+        member.IsList() ? void(recipe.layers = member) : PlaceOf(recipe).Read(member, {});
+        member.Blame([&] { Bake(job, recipe, Path(job.Address()).replace_filename(member.key)); });
+    }
+}
+
+}  // namespace bake
