@@ -1,6 +1,8 @@
 #include "bake/Steps.h"
 #include "bake/textures/Textures.h"
 
+#include "bake/models/BakeModel.h"
+
 namespace bake {
 
 const std::vector<Step>& GameSteps() {
@@ -8,6 +10,7 @@ const std::vector<Step>& GameSteps() {
     static const std::vector<Step> steps{
         // {name, stage, source folder, function, folders of code}
         {"texture", Stage::recipes, "textures", BakeTextures, {"tools/bake/textures"}},
+        {"model", Stage::recipes, "models", BakeModel, {"tools/bake/models", "src/engine/geometry"}},
     };
     // clang-format on
     return steps;

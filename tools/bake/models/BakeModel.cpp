@@ -1,0 +1,25 @@
+#include "bake/models/BakeModel.h"
+
+#include "bake/models/Build.h"
+#include "bake/models/Finish.h"
+
+namespace bake {
+
+void BakeModel(Job& job) {
+    models::Recipes recipes([&](const std::string& address) {
+        const std::string file = "models/" + address + ".yaml";
+        return job.HasSource(file) ? std::optional(job.ReadYaml(file)) : std::nullopt;
+    });
+    for (const models::Recipe& recipe : recipes.InFile(job.Address())) {
+        if (!recipe.baked) continue;
+        const Model model = models::Finish(models::BuildRecipe(recipes, recipe));
+        if (model.meshes.empty()) recipe.part.Fail("\"{}\" has no triangles", recipe.address);
+        for (const Mesh& mesh : model.meshes) {
+            if (mesh.material.empty() || job.HasSource("materials/" + mesh.material + ".yaml")) continue;
+            recipe.part.Fail("\"{}\" asks for the material \"{}\", which is not in content/materials", recipe.address, mesh.material);
+        }
+        job.Write("models/" + recipe.address + ".glb", model.Encode());
+    }
+}
+
+}  // namespace bake
