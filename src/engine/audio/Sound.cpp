@@ -54,13 +54,13 @@ bool IsPlayable(const WaveHeader& header, std::size_t dataSize) {
 
 }  // namespace
 
-Sound Sound::Parse(const AssetFile& file) {
+Sound Sound::Decode(std::string_view bytes, std::string_view name) {
     WaveHeader header;
-    if (file.bytes.size() <= sizeof(header)) throw Fault("{} holds no samples", file.name);
-    std::memcpy(&header, file.bytes.data(), sizeof(header));
-    const std::string_view data = std::string_view(file.bytes).substr(sizeof(header));
+    if (bytes.size() <= sizeof(header)) throw Fault("{} holds no samples", name);
+    std::memcpy(&header, bytes.data(), sizeof(header));
+    const std::string_view data = bytes.substr(sizeof(header));
     if (!IsPlayable(header, data.size())) {
-        throw Fault("{} is not a whole WAV file of 16-bit mono or stereo at 8 to 48 kHz", file.name);
+        throw Fault("{} is not a whole WAV file of 16-bit mono or stereo at 8 to 48 kHz", name);
     }
     Sound sound{static_cast<int>(header.rate), header.channels};
     sound.samples.resize(data.size() / sampleBytes);

@@ -11,9 +11,10 @@ namespace engine {
 /// A clip: a WAV file of 16-bit samples. Only a mono clip can be placed in space.
 struct Sound {
     static constexpr AssetKind kind{"sounds", ".wav"};
-    static Sound Parse(const AssetFile& file);
+    static Sound Parse(const AssetFile& file) { return Decode(file.bytes, file.name); }
 
-    /// The bytes of the file that `Parse` reads.
+    /// Raises a `Fault` that names the file as `name`.
+    static Sound Decode(std::string_view bytes, std::string_view name);
     std::string Encode() const;
 
     double Seconds() const { return static_cast<double>(samples.size()) / (rate * channels); }
