@@ -2,9 +2,30 @@
 
 #include "engine/world/Reflect.h"
 #include "engine/world/World.h"
+#include "game/UI/Settings/Settings.h"
+#include "game/core/Functions.h"
+#include "game/core/PausePlay.h"
+#include "game/services/AnalyticsDependencies.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/services/CrashReportTester.h"
+#include "game/services/GameServicesInitialization.h"
+#include "game/services/ProcessDeepLinkManager.h"
+#include "game/services/StoreInfo.h"
 
 namespace game {
 
-void AddGame(World& world) { [[maybe_unused]] ComponentClasses& classes = world.classes; }
+void AddGame(World& world) {
+    ComponentClasses& classes = world.classes;
+
+    // core
+    classes.COMPONENT(Functions).COMPONENT(PausePlay);
+
+    // UI
+    classes.COMPONENT(Settings).COMPONENT(ResolutionScaler);
+
+    // services
+    classes.COMPONENT(AnalyticsEvents).COMPONENT(AnalyticsDependencies).COMPONENT(CrashReportTester);
+    classes.COMPONENT(StoreInfo).COMPONENT(ProcessDeepLinkManager).COMPONENT(GameServicesInitialization);
+}
 
 }  // namespace game
