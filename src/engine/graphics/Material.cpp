@@ -9,4 +9,9 @@ void Material::Describe(Type<Material>& type) {
     type.FIELD(blending).FIELD(unlit).FIELD(twoSided);
 }
 
+const Material& Material::Plain() {
+    static const Material plain;
+    return plain;
+}
+
 }  // namespace engine

@@ -17,6 +17,9 @@ struct Material {
     static constexpr AssetKind kind{"materials", ".yaml"};
     static void Describe(Type<Material>& type);
 
+    /// For a mesh that names none: its vertex colours, lit.
+    static const Material& Plain();
+
     bool IsSolid() const { return blending == Blending::opaque || blending == Blending::cutout; }
 
     Color color{1};

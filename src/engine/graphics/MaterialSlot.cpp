@@ -14,9 +14,8 @@ Place PlaceToRead(const Material& material) { return PlaceOf(const_cast<Material
 }  // namespace
 
 const Material& MaterialSlot::Get() const {
-    static const Material plain;
     if (copy) return *copy;
-    return Shared() ? *Shared() : plain;
+    return Shared() ? *Shared() : Material::Plain();
 }
 
 Material& MaterialSlot::Edit() {

@@ -31,7 +31,7 @@ struct Texture {
     int height = 0;
     std::vector<Texel> texels;  ///< Row by row from the top.
     int revision = 0;           ///< Whoever changes a texture that may have been drawn counts this up.
-    bool mipmaps = true;        ///< Switch off for one that changes often or is never drawn small.
+    bool mipmaps = true;        ///< Off for one that changes often. It then never repeats.
 };
 
 }  // namespace engine

@@ -39,11 +39,11 @@ public:
     /// What was drawn last, before it is shown. Opaque, except where a camera's `background` is not.
     Texture ReadScreen();
 
-    /// How many models, textures and render targets have a copy in video memory.
+    /// How many meshes, textures and render targets have a copy in video memory.
     int ResidentCount() const;
 
 private:
-    struct Parts;
+    class Parts;
     std::unique_ptr<Parts> parts;
 };
 

@@ -1,0 +1,163 @@
+#include "engine/renderer/Renderer.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/assets/Scenes.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Environment.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/renderer/Framebuffers.h"
+#include "engine/renderer/ListPainter.h"
+#include "engine/renderer/SceneGatherer.h"
+#include "engine/renderer/Sky.h"
+#include "engine/world/Screen.h"
+#include "engine/world/World.h"
+
+namespace engine {
+namespace {
+
+/// All of clip space, with a texture of the size that surfaces have.
+DrawList MakeYardstick() {
+    constexpr int size = 256;
+    Texture texture = Texture::Filled(size, size, Texel(255));
+    texture.mipmaps = false;
+    DrawList list;
+    list.AddQuad(std::make_shared<const Texture>(std::move(texture)),
+                 {{{{-1, -1, 0}, {0, 1}}, {{-1, 1, 0}, {0, 0}}, {{1, 1, 0}, {1, 0}}, {{1, -1, 0}, {1, 1}}}});
+    return list;
+}
+
+}  // namespace
+
+class Renderer::Parts {
+public:
+    explicit Parts(World& shown) : world(shown) {}
+
+    void Prepare();
+    void Draw();
+    void DrawYardstick();
+
+    World& world;
+    const Graphics& graphics = world.Use<Graphics>();
+    DrawStats stats;
+    VideoMemory memory;
+    Framebuffers framebuffers{world.Use<Screen>(), memory};
+
+private:
+    const Environment& CurrentEnvironment() const;
+    /// Has `draw` fill the camera's target, with its listeners told around it.
+    void Through(Camera& camera, FunctionRef<void(const View&)> draw);
+    void DrawScene(const View& view);
+    void DrawOverlay();
+
+    SurfacePainter surfaces{memory, stats};
+    ListPainter lists{memory, stats};
+    Sky sky;
+    const Environment clearAir;
+    const DrawList yardstick = MakeYardstick();
+
+    std::optional<SceneGatherer> scene;
+    int sceneChanges = 0;
+    std::vector<Piece> pieces;
+    DrawList onScreen;
+    DrawList inWorld;
+};
+
+void Renderer::Parts::Prepare() {
+    const int changes = world.Use<Scenes>().Changes();
+    if (scene && changes == sceneChanges) return;
+    memory.DropOrphans();
+    scene.emplace(world, memory);
+    sceneChanges = changes;
+
+    Camera* camera = graphics.cameras.Latest();
+    if (!camera) return;
+    Through(*camera, [&](const View& view) {
+        scene->AddEverything(pieces);
+        sky.AddPieces(pieces, CurrentEnvironment(), FindSun(graphics), view.eye);
+        surfaces.Warm(std::exchange(pieces, {}), view);
+    });
+}
+
+void Renderer::Parts::Draw() {
+    Prepare();
+    stats = {};
+    onScreen.Clear();
+    inWorld.Clear();
+    for (const Graphics::Overlay& fill : graphics.overlays) fill(onScreen, inWorld);
+
+    if (Camera* camera = graphics.cameras.Latest()) {
+        Through(*camera, [&](const View& view) { DrawScene(view); });
+    } else {
+        framebuffers.BeginScreen(Framebuffers::black);
+    }
+    DrawOverlay();
+    memory.DropOrphans();
+}
+
+void Renderer::Parts::DrawYardstick() {
+    framebuffers.UseScreen();
+    glDisable(GL_DEPTH_TEST);
+    lists.PaintUnblended(yardstick, Mat4(1));
+}
+
+const Environment& Renderer::Parts::CurrentEnvironment() const {
+    const Environment* environment = graphics.environments.Latest();
+    return environment ? *environment : clearAir;
+}
+
+void Renderer::Parts::Through(Camera& camera, FunctionRef<void(const View&)> draw) {
+    const SceneObject& object = camera.Object();
+    object.Tell<CameraListener>([](CameraListener& listener) { listener.OnBeforeRender(); });
+
+    const std::shared_ptr<RenderTarget> target = camera.target;
+    const View view(camera, CurrentEnvironment());
+    const Color background = graphics.environments.Latest() ? Color(view.fogColor, 1) : camera.background;
+    target ? framebuffers.BeginTarget(target, background) : framebuffers.BeginScreen(background);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    draw(view);
+
+    object.Tell<CameraListener>([](CameraListener& listener) { listener.OnAfterRender(); });
+    if (!target) return;
+    framebuffers.BeginScreen(Framebuffers::black);
+    object.Tell<CameraListener>([&](CameraListener& listener) { listener.OnOutput(*target, framebuffers); });
+}
+
+void Renderer::Parts::DrawScene(const View& view) {
+    const Environment& environment = CurrentEnvironment();
+    const Lamps lamps(graphics, view.eye);
+    scene->AddVisible(pieces, environment, view, lamps);
+    sky.AddPieces(pieces, environment, FindSun(graphics), view.eye);
+    surfaces.Paint(pieces, view, lamps);
+    pieces.clear();
+
+    View::Enter(Tier::world);
+    lists.Paint(inWorld, glm::translate(view.EyeToClip(Tier::world), -view.eye));
+}
+
+void Renderer::Parts::DrawOverlay() {
+    const Vec2 size = world.Use<Screen>().Size();
+    Mat4 pixelsToClip = glm::ortho(0.0F, size.x, 0.0F, size.y);
+    pixelsToClip[2].z = 0;
+    glDisable(GL_DEPTH_TEST);
+    lists.Paint(onScreen, pixelsToClip);
+}
+
+Renderer::Renderer(World& world) : parts(std::make_unique<Parts>(world)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Prepare() { parts->Prepare(); }
+
+DrawStats Renderer::Draw() {
+    parts->Draw();
+    return parts->stats;
+}
+
+void Renderer::DrawYardstick() { parts->DrawYardstick(); }
+void Renderer::Finish() { glFinish(); }
+Texture Renderer::ReadScreen() { return parts->framebuffers.ReadScreen(); }
+int Renderer::ResidentCount() const { return parts->memory.Count(); }
+
+}  // namespace engine

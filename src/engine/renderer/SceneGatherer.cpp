@@ -1,0 +1,113 @@
+#include "engine/renderer/SceneGatherer.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Scenes.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Environment.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scenery/Scenery.h"
+
+namespace engine {
+namespace {
+
+Tier TierOf(const SceneObject& object) {
+    for (const SceneObject* holder = &object; holder; holder = holder->Parent()) {
+        if (holder->Layer() == Camera::nearLayer) return Tier::held;
+    }
+    return Tier::world;
+}
+
+void Locate(Piece& piece, const Bounds& box, const View& view, const Lamps& lamps) {
+    // By its middle, so that the ground, which is near everywhere, comes after what stands on it.
+    piece.distance = glm::distance(box.Center(), view.eye);
+    piece.nearLamp = lamps.Reach(box);
+}
+
+bool HasLiveLight(SceneObject& root) {
+    return std::ranges::any_of(root.FindAllInTree<Light>(), &Light::live);
+}
+
+}  // namespace
+
+SceneGatherer::SceneGatherer(World& shown, VideoMemory& videoMemory) : world(shown), memory(videoMemory) {
+    auto& assets = world.Use<Assets>();
+    const std::string& address = world.Use<Scenes>().Current();
+    if (!assets.Has<Scenery>(address)) return;
+
+    scenery = assets.Get<Scenery>(address).Get();
+    for (const SceneryChunk& chunk : scenery->chunks) chunkMeshes.emplace_back(*chunk.mesh);
+    ShowLightSet(scenery->Set(0));
+}
+
+void SceneGatherer::AddVisible(std::vector<Piece>& pieces, const Environment& environment, const View& view,
+                               const Lamps& lamps) {
+    const LightSet* set = scenery ? &scenery->Set(environment.lightSet) : nullptr;
+    if (set) ShowLightSet(*set);
+    for (std::size_t i = 0; i < chunkMeshes.size(); ++i) {
+        const Bounds& box = scenery->chunks[i].bounds;
+        if (view.Sees(box)) Locate(pieces.emplace_back(PieceOf(i, *set)), box, view, lamps);
+    }
+
+    const auto& graphics = world.Use<Graphics>();
+    const ObjectLight unbaked = ObjectLight::InTheOpen(graphics, environment);
+    for (const MeshRenderer* renderer : graphics.renderers.All()) {
+        if (!Draws(*renderer)) continue;
+        const Pose& pose = renderer->Object().WorldPose();
+        const Bounds box = renderer->GetModel()->bounds.Transformed(pose);
+        if (!view.Sees(box)) continue;
+
+        Piece piece{.pose = pose, .tier = TierOf(renderer->Object())};
+        // What is held may be inside a wall; the eye never is.
+        const Vec3 litAt = piece.tier == Tier::held ? view.eye : box.Center();
+        piece.light = set ? ObjectLight{set->LightAt(litAt)} : unbaked;
+        Locate(piece, box, view, lamps);
+        AddMeshes(pieces, *renderer, piece);
+    }
+}
+
+void SceneGatherer::AddEverything(std::vector<Piece>& pieces) {
+    if (scenery) {
+        for (const LightSet& set : scenery->sets) {
+            for (std::size_t i = 0; i < chunkMeshes.size(); ++i) pieces.push_back(PieceOf(i, set));
+        }
+    }
+    for (const MeshRenderer* renderer : world.Root().FindAllInTree<MeshRenderer>()) {
+        if (Draws(*renderer)) AddMeshes(pieces, *renderer, {});
+    }
+    if (!HasLiveLight(world.Root())) return;
+    for (Piece piece : std::vector(pieces)) {
+        piece.nearLamp = true;
+        pieces.push_back(std::move(piece));
+    }
+}
+
+void SceneGatherer::ShowLightSet(const LightSet& set) {
+    if (std::exchange(uploadedSet, &set) == &set) return;
+    for (std::size_t i = 0; i < chunkMeshes.size(); ++i) {
+        const SceneryChunk& chunk = scenery->chunks[i];
+        if (!chunk.mesh->lightmapped) chunkMeshes[i].SetVertexLight(set.VertexLight(chunk));
+    }
+}
+
+Piece SceneGatherer::PieceOf(std::size_t chunk, const LightSet& set) const {
+    const SceneryChunk& source = scenery->chunks[chunk];
+    return {.mesh = &chunkMeshes[chunk],
+            .material = source.material ? source.material.Get() : &Material::Plain(),
+            .lightmap = source.mesh->lightmapped ? set.lightmap.Shared() : nullptr};
+}
+
+bool SceneGatherer::Draws(const MeshRenderer& renderer) const {
+    return !(scenery && renderer.IsPartOfScenery()) && renderer.GetModel();
+}
+
+void SceneGatherer::AddMeshes(std::vector<Piece>& pieces, const MeshRenderer& renderer, Piece piece) {
+    const std::shared_ptr<const Model>& model = renderer.GetModel().Shared();
+    for (std::size_t i = 0; i < model->meshes.size(); ++i) {
+        piece.mesh = &memory.meshes.Of({model, &model->meshes[i]});
+        piece.material = &renderer.Slot(i).Get();
+        pieces.push_back(piece);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/graphics/Material.h"
+#include "engine/renderer/Lighting.h"
+#include "engine/renderer/Renderer.h"
+#include "engine/renderer/VideoMemory.h"
+#include "engine/renderer/View.h"
+
+namespace engine {
+
+/// One mesh as it is to be drawn: one draw call. It lives for a frame.
+struct Piece {
+    const GpuMesh* mesh = nullptr;
+    const Material* material = nullptr;
+    Pose pose;
+    Tier tier = Tier::world;
+    float distance = 0;  ///< From the eye, to sort by.
+    ObjectLight light;
+    std::shared_ptr<const Texture>
+        lightmap;  ///< This, or the mesh's vertex light, takes the place of `light`.
+    bool nearLamp = false;
+};
+
+/// Draws pieces with the surface shader.
+class SurfacePainter {
+public:
+    SurfacePainter(VideoMemory& videoMemory, DrawStats& frameStats)
+        : memory(videoMemory), stats(frameStats) {}
+
+    /// What is solid from near to far, so that hidden pixels are never shaded; then the rest from far to
+    /// near.
+    void Paint(std::span<const Piece> pieces, const View& view, const Lamps& lamps);
+
+    /// Draws one triangle of each. Drivers finish a shader only at its first use with each set of states.
+    void Warm(std::span<const Piece> pieces, const View& view);
+
+private:
+    void Draw(const Piece& piece, int triangles, const View& view, const Lamps& lamps);
+    void SetMaterial(Program& program, const Material& material);
+
+    VideoMemory& memory;
+    DrawStats& stats;
+    Shader shader{"Surface"};
+    std::vector<const Piece*> order;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <unordered_map>
+
+#include "engine/geometry/Model.h"
+#include "engine/graphics/RenderTarget.h"
+#include "engine/graphics/Texture.h"
+#include "engine/renderer/Shaders.h"
+
+namespace engine {
+
+struct GpuMesh {
+    explicit GpuMesh(const Mesh& mesh);
+
+    /// One texel for each vertex.
+    void SetVertexLight(std::span<const Texel> light);
+
+    gl::VertexArray layout;
+    gl::Buffer vertices;
+    gl::Buffer indices;
+    std::optional<gl::Buffer> vertexLight;
+    int triangles;
+};
+
+struct GpuTexture {
+    explicit GpuTexture(const Texture& texture) { Upload(texture); }
+    void Upload(const Texture& texture);
+
+    gl::Image image;
+    int revision = 0;
+    bool hasMipmaps = false;
+};
+
+struct GpuTarget {
+    explicit GpuTarget(const RenderTarget& target);
+
+    gl::Framebuffer framebuffer;
+    gl::Renderbuffer color;
+    gl::Renderbuffer depth;
+};
+
+/// Copies that are made on first use, and do not keep their originals alive.
+template <class Original, class Copy>
+class Copies {
+public:
+    Copy& Of(const std::shared_ptr<const Original>& original) {
+        if (Copy* found = Find(*original)) return *found;
+        return entries.insert_or_assign(original.get(), Entry{original, Copy(*original)}).first->second.copy;
+    }
+
+    Copy* Find(const Original& original) {
+        const auto found = entries.find(&original);
+        // A new original may have taken the address of one that is gone.
+        return found != entries.end() && !found->second.original.expired() ? &found->second.copy : nullptr;
+    }
+
+    void DropOrphans() {
+        std::erase_if(entries, [](const auto& entry) { return entry.second.original.expired(); });
+    }
+
+    int Count() const { return static_cast<int>(entries.size()); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Original> original;
+        Copy copy;
+    };
+
+    std::unordered_map<const Original*, Entry> entries;
+};
+
+/// How a texture is read. One without `mipmaps` is always read as `plain`.
+enum class Sampling : std::uint8_t {
+    tiled,    ///< Repeats.
+    picture,  ///< Stops at its edges, and shrinks smoothly.
+    plain,    ///< Stops at its edges, and has no mipmaps.
+};
+
+/// All that the graphics card holds of the world's data.
+class VideoMemory {
+public:
+    /// Uploads the texture first if it is new or has changed.
+    void Bind(MapUnit unit, const std::shared_ptr<const Texture>& texture, Sampling sampling);
+
+    void DropOrphans();
+    int Count() const { return meshes.Count() + textures.Count() + targets.Count(); }
+
+    Copies<Mesh, GpuMesh> meshes;
+    Copies<RenderTarget, GpuTarget> targets;
+
+private:
+    Copies<Texture, GpuTexture> textures;
+    /// By `Sampling`. Blending two mipmaps is too dear in software for whole walls, and the fog hides the
+    /// step.
+    std::array<gl::Sampler, 3> samplers{{{GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT},
+                                         {GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE},
+                                         {GL_LINEAR, GL_CLAMP_TO_EDGE}}};
+};
+
+}  // namespace engine

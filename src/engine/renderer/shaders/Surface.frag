@@ -1,0 +1,76 @@
+// Colours and light stay in sRGB throughout, which spares every pixel two conversions.
+
+uniform sampler2D colorMap;
+uniform sampler2D emissionMap;
+uniform sampler2D lightmap;
+uniform vec3 emission;
+uniform vec3 fogColor;
+
+in vec4 tint;
+in vec3 inFog;
+in vec2 mapUv;
+in vec2 lightUv;
+
+out vec4 pixel;
+
+#if LIVE_LIGHTS
+uniform vec4 lampPlace[MAX_LAMPS];  // from the eye; 1 / range
+uniform vec4 lampCone[MAX_LAMPS];   // a plane over directions: 0 at the cone's edge, 1 in its core
+uniform vec3 lampLight[MAX_LAMPS];
+
+in vec3 steadyLight;
+in vec3 facing;
+in vec3 fromEye;
+
+vec3 LampLight() {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < MAX_LAMPS; ++i) {
+        vec3 toLamp = lampPlace[i].xyz - fromEye;
+        float away = length(toLamp) + 0.0001;
+        toLamp /= away;
+        float reach = max(1.0 - away * lampPlace[i].w, 0.0);
+        float cone = clamp(dot(vec4(toLamp, 1.0), lampCone[i]), 0.0, 1.0);
+        sum += lampLight[i] * (reach * reach * cone * max(dot(facing, toLamp), 0.0));
+    }
+    return sum;
+}
+#endif
+
+// Less than half a step either way: it breaks up the bands of a dark gradient and leaves flat colours alone.
+float Dither() {
+    return (fract(dot(gl_FragCoord.xy, vec2(0.75487767, 0.56984029))) - 0.5) * (0.98 / 255.0);
+}
+
+void main() {
+    vec4 surface = tint;
+#if COLOR_MAP
+    surface *= texture(colorMap, mapUv);
+#endif
+#if CUTOUT
+    if (surface.a < 0.5) discard;
+#endif
+
+    vec3 light = vec3(1.0);
+#if LIGHTMAP
+    light = textureLod(lightmap, lightUv, 0.0).rgb;
+    light *= light;
+#endif
+#if LIVE_LIGHTS
+    light = light * steadyLight + LampLight();
+#endif
+
+    vec3 glow = emission;
+#if EMISSION_MAP
+    glow *= texture(emissionMap, mapUv).rgb;
+#endif
+
+    // A bell curve that really ends, so that nothing is seen to vanish where it is culled. It goes by true
+    // distance, and so stays put when the camera turns and is right across triangles of any size.
+    float clear = max(1.0 - dot(inFog, inFog), 0.0);
+    pixel.rgb = mix(fogColor, surface.rgb * light + glow, clear * clear * clear) + Dither();
+#if BLENDED
+    pixel.a = surface.a;
+#else
+    pixel.a = 1.0;
+#endif
+}

@@ -1,0 +1,65 @@
+// Every triangle of the world. Shaders.h says what each of the switches means.
+// Positions are taken relative to the eye, which keeps them exact kilometres from the origin.
+
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec3 normal;
+layout(location = 4) in vec2 lightmapUv;
+layout(location = 5) in vec3 storedLight;
+
+uniform mat4 eyeToClip;
+uniform mat4 modelToEye;
+uniform mat3 normalToWorld;
+uniform float fogScale;  // 1 / the distance at which the fog hides everything
+uniform vec4 materialColor;
+uniform vec4 uvTransform;  // tiling, offset
+uniform vec3 lightCube[6];  // on faces that look along +x, -x, +y, -y, +z, -z
+uniform vec3 sunLight;
+uniform vec3 toSun;
+
+out vec4 tint;
+out vec3 inFog;  // from the eye, in fog distances
+out vec2 mapUv;
+out vec2 lightUv;
+#if LIVE_LIGHTS
+out vec3 steadyLight;
+out vec3 facing;
+out vec3 fromEye;
+#endif
+
+vec3 LightFrom(vec3 direction) {
+    vec3 along = max(direction, 0.0);
+    vec3 against = min(direction, 0.0);
+    along *= along;
+    against *= against;
+    return along.x * lightCube[0] + against.x * lightCube[1] + along.y * lightCube[2] +
+           against.y * lightCube[3] + along.z * lightCube[4] + against.z * lightCube[5] +
+           sunLight * max(dot(direction, toSun), 0.0);
+}
+
+void main() {
+    vec4 placed = modelToEye * vec4(position, 1.0);
+    gl_Position = eyeToClip * placed;
+    inFog = placed.xyz * fogScale;
+    mapUv = uv * uvTransform.xy + uvTransform.zw;
+    lightUv = lightmapUv;
+    tint = color * materialColor;
+
+    vec3 direction = normalize(normalToWorld * normal);
+#if LIGHTMAP
+    vec3 light = vec3(BRIGHTEST_LIGHT);
+#elif VERTEX_LIGHT
+    vec3 light = storedLight * storedLight * BRIGHTEST_LIGHT;
+#else
+    vec3 light = LightFrom(direction);
+#endif
+
+#if LIVE_LIGHTS
+    steadyLight = light;
+    facing = direction;
+    fromEye = placed.xyz;
+#else
+    tint.rgb *= light;
+#endif
+}
