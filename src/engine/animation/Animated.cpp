@@ -3,6 +3,21 @@
 #include "engine/world/World.h"
 
 namespace engine {
+namespace {
+
+void CheckCall(SceneObject& object, const Clip::Call& call) {
+    const std::string& name = call.operation.text;
+    bool heard = false;
+    for (const auto& component : object.Components()) {
+        const TypeInfo& type = *component->Class().type;
+        if (!type.FindOperation(name)) continue;
+        type.Invoke(nullptr, name, call.arguments, {&object.GetWorld(), &object, true});
+        heard = true;
+    }
+    if (!heard) throw Fault("no component of \"{}\" has the operation '{}'", object.FullPath(), name);
+}
+
+}  // namespace
 
 void Animated::Wake() {
     awake = true;
@@ -10,25 +25,15 @@ void Animated::Wake() {
 }
 
 void Animated::Send(const Clip::Cue& event) const {
-    for (const auto& component : Object().Components())
-        component->Call(event.operation.text, event.arguments);
+    for (const auto& [operation, arguments] : event.calls) {
+        for (const auto& component : Object().Components()) component->Call(operation.text, arguments);
+    }
 }
 
 void Animated::Check(const Clip& clip) const {
     AnimatedFields::Check(Object(), clip);
     for (const Clip::Cue& event : clip.events) {
-        const std::string& name = event.operation.text;
-        bool heard = false;
-        for (const auto& component : Object().Components()) {
-            const TypeInfo& type = *component->Class().type;
-            if (!type.FindOperation(name)) continue;
-            heard = true;
-            event.operation.Blame([&] {
-                type.Invoke(nullptr, name, event.arguments, {&GetWorld(), &Object(), true});
-            });
-        }
-        if (!heard)
-            event.operation.Fail("no component of \"{}\" has the operation '{}'", Object().FullPath(), name);
+        for (const Clip::Call& call : event.calls) call.operation.Blame([&] { CheckCall(Object(), call); });
     }
 }
 

@@ -15,7 +15,7 @@ protected:
     virtual void Apply() = 0;
 
     void Wake();
-    /// Calls the operation on every component of the object that has it.
+    /// Calls each operation on every component of the object that has it.
     void Send(const Clip::Cue& event) const;
     /// For baking: fails at a track or an event that has no target on this object.
     void Check(const Clip& clip) const;

@@ -69,9 +69,8 @@ void AnimatedFields::Check(SceneObject& owner, const Clip& clip) {
     }
 }
 
-const AnimatedFields::Binding& AnimatedFields::Bind(SceneObject& owner, const Clip& clip) {
-    const auto known = std::ranges::find(bindings, &clip, &Binding::clip);
-    if (known != bindings.end()) return *known;
+void AnimatedFields::Bind(SceneObject& owner, const Clip& clip) {
+    if (std::ranges::find(bindings, &clip, &Binding::clip) != bindings.end()) return;
     // Listed first, so that a mistake is raised once and not at every frame.
     Binding& binding = bindings.emplace_back(Binding{&clip});
     for (const Track& track : clip.tracks) {
@@ -81,7 +80,6 @@ const AnimatedFields::Binding& AnimatedFields::Bind(SceneObject& owner, const Cl
         binding.tracks.resize(fields.size());
         binding.tracks[index] = &track;
     }
-    return binding;
 }
 
 void AnimatedFields::Apply(SceneObject& owner, std::span<const ClipSample> samples) {

@@ -16,10 +16,12 @@ struct ClipSample {
     bool opensLayer = true;  ///< A layer replaces, field by field, what the layers before it gave.
 };
 
-/// The fields that the clips of one object move. Each is looked up when a clip first needs it, and the value
-/// that it has then is its rest value. The clips must outlive this.
+/// The fields that the clips of one object move. The clips must outlive this.
 class AnimatedFields {
 public:
+    /// Looks up the clip's fields, unless it is known already. What a new field holds now is its rest value.
+    void Bind(SceneObject& owner, const Clip& clip);
+
     /// Sets the fields that the samples animate, and returns to rest those that only the last call animated.
     void Apply(SceneObject& owner, std::span<const ClipSample> samples);
 
@@ -60,7 +62,6 @@ private:
     static Setting Sample(const Field& field, const Track& track, float time);
     static Setting Mix(Kind kind, const Setting& from, const Setting& to, float weight);
     static void Write(Field& field);
-    const Binding& Bind(SceneObject& owner, const Clip& clip);
     void BlendField(std::size_t index, std::span<const ClipSample> samples);
 
     std::vector<Field> fields;

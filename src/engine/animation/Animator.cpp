@@ -16,9 +16,12 @@ void Animator::Describe(Type<Animator>& type) {
 }
 
 void Animator::Validate() const {
-    if (!machine) return;
+    if (machine) ForEachClip([&](const Clip& clip) { Check(clip); });
+}
+
+void Animator::ForEachClip(FunctionRef<void(const Clip&)> visit) const {
     for (const StateMachine::Layer& layer : machine->layers) {
-        for (const StateMachine::State& state : layer) Check(*state.clip);
+        for (const StateMachine::State& state : layer) visit(*state.clip);
     }
 }
 
@@ -26,6 +29,7 @@ void Animator::SetMachine(Asset<StateMachine> next) {
     if (machine && std::ranges::find(formerMachines, machine) == formerMachines.end())
         formerMachines.push_back(machine);
     machine = std::move(next);
+    bound = false;
     Reset();
 }
 
@@ -131,15 +135,15 @@ bool Animator::Advance(float seconds) {
         if (changes != changesBefore) return true;
         AdvanceFades(layers[layer], seconds);
         const Motion& current = layers[layer].back();
-        moving = moving || layers[layer].size() > 1 || (!current.playhead.IsAtEnd() && SpeedOf(current) > 0);
+        const bool over = current.playhead.IsAtEnd() && !current.playhead.GetClip().loop;
+        moving = moving || layers[layer].size() > 1 || (!over && SpeedOf(current) > 0);
     }
     return moving;
 }
 
 void Animator::AdvanceCurrent(std::size_t layer, float seconds) {
     const int changesBefore = changes;
-    // Handlers that keep restarting their own state must not hold up the frame; what is due waits for the
-    // next.
+    // Far beyond any real need: it keeps a handler that restarts its own state from hanging the frame.
     constexpr int mostSteps = 256;
     for (int step = 0; step < mostSteps && changes == changesBefore; ++step) {
         Motion& motion = layers[layer].back();
@@ -178,6 +182,9 @@ void Animator::AdvanceFades(Layer& layer, float seconds) const {
 }
 
 void Animator::Apply() {
+    // All clips at once, so that no rest value is taken from a field that another clip has moved.
+    if (machine && !std::exchange(bound, true))
+        ForEachClip([&](const Clip& clip) { fields.Bind(Object(), clip); });
     samples.clear();
     for (const Layer& layer : layers) {
         for (const Motion& motion : layer) {

@@ -49,6 +49,7 @@ private:
     void Apply() override;
 
     void Reset();
+    void ForEachClip(FunctionRef<void(const Clip&)> visit) const;
     void Set(std::string_view name, StateMachine::Parameter::Kind kind, float value);
     NameMap<float> Parameters() const;
     float SpeedOf(const Motion& motion) const;
@@ -64,6 +65,7 @@ private:
     std::vector<float> parameters;
     std::vector<Layer> layers;
     std::vector<ClipSample> samples;  ///< Kept for its memory.
+    bool bound = false;               ///< `fields` knows the clips of `machine`.
     bool unsettled = true;            ///< A transition may have come to hold.
     int changes = 0;                  ///< Tells that an event's handler has reset the animator.
 };

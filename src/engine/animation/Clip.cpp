@@ -57,13 +57,14 @@ Track ReadTrack(const Node& written, Ease usualEase) {
     return track;
 }
 
-void ReadEvents(const Node& entry, std::vector<Clip::Cue>& events) {
-    const float time = ReadTime(entry, entry.key, events.empty() ? 0 : events.back().time);
+Clip::Cue ReadCue(const Node& entry, float earliest) {
+    Clip::Cue cue{ReadTime(entry, entry.key, earliest)};
     for (const Node& call : entry.IsList() ? std::span(entry.items) : std::span(&entry, 1)) {
         std::vector<Node> words = SplitArguments(call.Text());
         if (words.empty()) call.Fail("expected an operation");
-        events.push_back({time, ScalarAt(call, words.front().text), {words.begin() + 1, words.end()}});
+        cue.calls.push_back({ScalarAt(call, words.front().text), {words.begin() + 1, words.end()}});
     }
+    return cue;
 }
 
 }  // namespace
@@ -74,9 +75,9 @@ Clip Clip::Parse(const AssetFile& file) {
     Clip clip{.loop = written.loop};
     for (const Node& entry : written.tracks.Entries())
         entry.Blame([&] { clip.tracks.push_back(ReadTrack(entry, written.ease)); });
-    for (const Node& entry : written.events.Entries()) entry.Blame([&] { ReadEvents(entry, clip.events); });
-
-    float last = clip.events.empty() ? 0 : clip.events.back().time;
+    float last = 0;
+    for (const Node& entry : written.events.Entries())
+        entry.Blame([&] { last = clip.events.emplace_back(ReadCue(entry, last)).time; });
     for (const Track& track : clip.tracks) last = std::max(last, track.keys.back().time);
     clip.length = written.length.value_or(last);
     if (clip.length < last) root.At("length").Fail("the clip ends before its last key or event, at {}", last);

@@ -30,10 +30,15 @@ struct Clip {
     static constexpr AssetKind kind{"clips", ".yaml"};
     static Clip Parse(const AssetFile& file);
 
-    struct Cue {
-        float time;
+    struct Call {
         Node operation;
         std::vector<Node> arguments;
+    };
+
+    /// The calls of one moment are all made, whatever the first of them does to the clip.
+    struct Cue {
+        float time;
+        std::vector<Call> calls;
     };
 
     float length = 0;  ///< Seconds; above 0 if it loops.
