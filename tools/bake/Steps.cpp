@@ -3,6 +3,7 @@
 
 #include "bake/models/BakeModel.h"
 #include "bake/sounds/SoundRecipe.h"
+#include "bake/scenery/BakeScenery.h"
 
 namespace bake {
 
@@ -13,6 +14,8 @@ const std::vector<Step>& GameSteps() {
         {"texture", Stage::recipes, "textures", BakeTextures, {"tools/bake/textures"}},
         {"model", Stage::recipes, "models", BakeModel, {"tools/bake/models", "src/engine/geometry"}},
         {"sound", Stage::recipes, "sounds", sounds::BakeSounds, {"tools/bake/sounds", "src/engine/audio"}},
+        {"scenery", Stage::levels, "scenes", BakeScenery,
+         {"tools/bake/scenery", "src/engine/assets", "src/engine/geometry", "src/engine/graphics", "src/engine/scenery"}},
     };
     // clang-format on
     return steps;

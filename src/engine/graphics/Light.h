@@ -12,6 +12,7 @@ class Light : public Component {
 public:
     /// How many live lights shine at once: those nearest to the camera.
     static constexpr std::size_t maxLive = 2;
+    static constexpr int maxSets = 4;
 
     static void Describe(Type<Light>& type);
     void Validate() const override;

@@ -1,0 +1,73 @@
+#include "bake/scenery/BakeScenery.h"
+
+#include "bake/scenery/Chunks.h"
+#include "bake/scenery/Probes.h"
+#include "bake/scenery/Surfaces.h"
+#include "engine/scenery/StoredLight.h"
+
+namespace bake {
+namespace {
+
+constexpr int vertexLightWidth = 1024;
+
+Texture Lightmap(const Lighting& lighting) {
+    Texture picture = Texture::Filled(lighting.atlas.size.x, lighting.atlas.size.y, Texel(0));
+    Random dither(0);
+    for (std::size_t i = 0; i < picture.texels.size(); ++i)
+        picture.texels[i] = EncodeLight(lighting.surfaces[i], dither.Between(0, 1));
+    return picture;
+}
+
+Texture VertexLight(const Lighting& lighting, const std::vector<std::size_t>& sites) {
+    const int rows = static_cast<int>(sites.size()) / vertexLightWidth + 1;
+    Texture picture = Texture::Filled(vertexLightWidth, rows, Texel(0));
+    for (std::size_t i = 0; i < sites.size(); ++i)
+        picture.texels[i] = EncodeLight(lighting.surfaces[sites[i]]);
+    return picture;
+}
+
+/// Writes a set's pictures into `folder`, and returns its entry in the scenery's file.
+std::string WriteSet(Job& job, const std::string& folder, const Lighting& lighting, const Chunks& chunks) {
+    const auto write = [&](std::string_view name, const Texture& picture) {
+        job.Write(fmt::format("textures/{}/{}.png", folder, name), picture.ToPng());
+        return fmt::format("{:?}", fmt::format("{}/{}", folder, name));
+    };
+    std::string entry = fmt::format("  - lightmap: {}\n", write("Lightmap", Lightmap(lighting)));
+    entry += fmt::format("    vertexLight: {}\n    probes:\n",
+                         write("Vertices", VertexLight(lighting, chunks.vertexSites)));
+    int number = 0;
+    for (const ProbeGrid& grid : PlanProbes(lighting.scene.pieces)) {
+        entry += fmt::format(
+            "      - {{origin: [{}, {}, {}], spacing: {}, countX: {}, countY: {}, countZ: {}, picture: "
+            "{}}}\n",
+            grid.origin.x, grid.origin.y, grid.origin.z, grid.spacing, grid.countX, grid.countY, grid.countZ,
+            write(fmt::format("Probes {}", number++), LightProbes(grid, lighting)));
+    }
+    return entry;
+}
+
+void WriteScenery(Job& job, StaticScene& scene) {
+    const Atlas atlas(scene.pieces);
+    const Tracer tracer(scene.pieces);
+    const Chunks chunks(scene.pieces, atlas);
+
+    const std::string address = "Scenery/" + job.Address();
+    job.Write(fmt::format("models/{}.glb", address), chunks.model.Encode());
+    std::string index = fmt::format("model: {:?}\nsets:\n", address);
+    for (int set = 0; set < scene.LightSetCount(); ++set) {
+        Lighting lighting{scene, atlas, tracer, scene.lamps};
+        std::erase_if(lighting.lamps, [&](const Lamp& lamp) { return lamp.lightSet.value_or(set) != set; });
+        LightSurfaces(lighting);
+        index += WriteSet(job, fmt::format("{}/{}", address, set), lighting, chunks);
+    }
+    job.Write(fmt::format("scenery/{}.yaml", job.Address()), index);
+}
+
+}  // namespace
+
+void BakeScenery(Job& job) {
+    StaticScene scene = StaticScene::Gather(job);
+    if (!scene.pieces.empty()) job.WriteUnlessKnown(scene.Checksum(), [&] { WriteScenery(job, scene); });
+}
+
+}  // namespace bake
