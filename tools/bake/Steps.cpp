@@ -1,9 +1,10 @@
 #include "bake/Steps.h"
-#include "bake/textures/Textures.h"
 
+#include "bake/fonts/BakeFont.h"
 #include "bake/models/BakeModel.h"
-#include "bake/sounds/SoundRecipe.h"
 #include "bake/scenery/BakeScenery.h"
+#include "bake/sounds/SoundRecipe.h"
+#include "bake/textures/Textures.h"
 
 namespace bake {
 
@@ -16,6 +17,7 @@ const std::vector<Step>& GameSteps() {
         {"sound", Stage::recipes, "sounds", sounds::BakeSounds, {"tools/bake/sounds", "src/engine/audio"}},
         {"scenery", Stage::levels, "scenes", BakeScenery,
          {"tools/bake/scenery", "src/engine/assets", "src/engine/geometry", "src/engine/graphics", "src/engine/scenery"}},
+        {"font", Stage::recipes, "fonts", BakeFont, {"tools/bake/fonts"}},
     };
     // clang-format on
     return steps;
