@@ -8,6 +8,8 @@ namespace {
 
 constexpr float highestHz = 0.48F * sampleRate;
 
+float Tunable(float hz) { return Require(hz, 1, highestHz, "a frequency"); }
+
 /// A two-pole state-variable filter, which stays stable however fast it is swept.
 class Filter {
 public:
@@ -18,7 +20,7 @@ public:
     };
 
     Outputs Pass(float sample, float hz, float q) {
-        const float tuning = std::tan(fullTurn / 2 * Require(hz, 1, highestHz, "a frequency") / sampleRate);
+        const float tuning = std::tan(fullTurn / 2 * Tunable(hz) / sampleRate);
         const float damping = 1 / Require(q, 0.1F, 10000, "'q'");
         const float high =
             (sample - (damping + tuning) * bandState - lowState) / (1 + tuning * (damping + tuning));
@@ -32,6 +34,22 @@ public:
 private:
     float bandState = 0;
     float lowState = 0;
+};
+
+/// Rings at one frequency, and passes what lies far below it unchanged.
+class Resonator {
+public:
+    /// `keep` is what is left of the ringing after one sample.
+    float Pass(float sample, float hz, float keep) {
+        const double swing = 2.0 * keep * std::cos(double{fullTurn} * Tunable(hz) / sampleRate);
+        const double heard = (1 - swing + Square(keep)) * sample + swing * last - Square(keep) * beforeLast;
+        beforeLast = std::exchange(last, heard);
+        return static_cast<float>(heard);
+    }
+
+private:
+    double last = 0;
+    double beforeLast = 0;
 };
 
 struct Sweep {
@@ -55,8 +73,11 @@ struct Mouth {
     static void Describe(Type<Mouth>& type) { type.FIELD(say).FIELD(size); }
 };
 
-constexpr std::size_t formantCount = 5;
-constexpr std::array<float, formantCount> formantWidths{110, 130, 190, 280, 400};
+constexpr std::size_t formantCount = 4;
+constexpr std::array<float, formantCount> formantWidths{110, 130, 190, 280};
+/// The same for every vowel. Without them a voice is heard as through a wall.
+constexpr std::array<float, 6> upperFormants{4400, 5400, 6500, 7600, 8700, 9800};
+constexpr float upperFormantWidth = 700;
 
 struct Vowel {
     char letter;
@@ -64,14 +85,16 @@ struct Vowel {
 };
 
 constexpr auto vowels = std::to_array<Vowel>({
-    {'a', {730, 1150, 2500, 3400, 4400}},
-    {'e', {560, 1750, 2500, 3450, 4400}},
-    {'i', {310, 2200, 2900, 3550, 4400}},
-    {'o', {520, 860, 2450, 3300, 4400}},
-    {'u', {330, 800, 2300, 3250, 4400}},
-    {'r', {490, 1300, 1750, 3200, 4400}},
-    {'y', {560, 1350, 2450, 3400, 4400}},
+    {'a', {730, 1150, 2500, 3400}},
+    {'e', {560, 1750, 2500, 3450}},
+    {'i', {310, 2200, 2900, 3550}},
+    {'o', {520, 860, 2450, 3300}},
+    {'u', {330, 800, 2300, 3250}},
+    {'r', {490, 1300, 1750, 3200}},
+    {'y', {560, 1350, 2450, 3400}},
 });
+
+float KeepForWidth(float hz) { return std::exp(-fullTurn / 2 * hz / sampleRate); }
 
 void ApplySweep(Track& track, const Node& node, float Filter::Outputs::*output) {
     const Sweep sweep = ReadSettings(node, &Sweep::hz);
@@ -110,6 +133,13 @@ void ShapeVowels(Track& track, const Node& node) {
     if (mouth.say.empty() || std::ranges::count(mouth.say, "") > 0) node.Fail("expected vowels to 'say'");
     const std::string& word = mouth.say[track.dice.choices.Below(mouth.say.Count())];
     const float size = track.Draw(mouth.size);
+    // One after another, as in a real throat, so that the peaks find their own heights.
+    for (const float hz : upperFormants) {
+        if (hz / size > highestHz) break;
+        Resonator resonator;
+        for (float& sample : track.samples)
+            sample = resonator.Pass(sample, hz / size, KeepForWidth(upperFormantWidth));
+    }
     for (std::size_t formant = 0; formant < formantCount; ++formant) {
         Curve path{.length = track.samples.size()};
         for (const char letter : word) {
@@ -117,11 +147,10 @@ void ShapeVowels(Track& track, const Node& node) {
             if (vowel == vowels.end()) node.Fail("\"{}\" may only have the letters a e i o u r y", word);
             path.points.push_back(vowel->formants[formant]);
         }
-        // One after another, as in a real throat, so that the peaks find their own heights.
-        Filter filter;
+        Resonator resonator;
+        const float keep = KeepForWidth(formantWidths[formant]);
         for (std::size_t i = 0; i < track.samples.size(); ++i) {
-            const float hz = path.At(i);
-            track.samples[i] = filter.Pass(track.samples[i], hz / size, hz / formantWidths[formant]).low;
+            track.samples[i] = resonator.Pass(track.samples[i], path.At(i) / size, keep);
         }
     }
 }

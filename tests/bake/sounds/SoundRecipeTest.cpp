@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "bake/sounds/SoundRecipe.h"
+#include "bake/sounds/Track.h"
+#include "support/Stage.h"
+
+namespace bake::sounds {
+namespace {
+
+std::map<std::string, Sound> Make(std::string_view yaml) {
+    return Synthesise(Node::Parse(yaml, "Test.yaml"), "Test");
+}
+
+Samples Hear(std::string_view steps) {
+    const Sound sound = Make(fmt::format("A: {{level: -20, {}}}", steps)).at("Test/A");
+    Samples samples(sound.samples.begin(), sound.samples.end());
+    Scale(samples, 1.0F / std::numeric_limits<std::int16_t>::max());
+    return samples;
+}
+
+Samples Between(const Samples& samples, float from, float to) {
+    const auto part = std::span(samples).subspan(SampleCount(from), SampleCount(to - from));
+    return {part.begin(), part.end()};
+}
+
+float HzOf(const Samples& samples) {
+    float rises = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        rises += samples[i - 1] < 0 && samples[i] >= 0 ? 1.0F : 0.0F;
+    return rises / SecondsOf(samples.size());
+}
+
+TEST(SoundRecipe, VariantsDifferFromEachOtherButNotFromRunToRun) {
+    const std::string step = "Step: {variants: 2, level: -20, seconds: 0.1~0.2, noise: pink, reverb: 0.2}\n";
+    const auto clips = Make(step);
+    ASSERT_EQ(clips.size(), 2U);
+    EXPECT_NE(clips.at("Test/Step/0").samples, clips.at("Test/Step/1").samples);
+    const auto withNeighbour = Make("Other: {level: -20, seconds: 0.1, noise: white}\n" + step);
+    EXPECT_EQ(clips.at("Test/Step/1").samples, withNeighbour.at("Test/Step/1").samples);
+}
+
+TEST(SoundRecipe, PitchesComeOutAsWritten) {
+    for (const char* steps : {
+             "seconds: 1, sine: 440",
+             "seconds: 1, saw: [340, 540], low: 700",
+             "seconds: 1, throat: {hz: 440, breath: 0}, low: 500",
+             "seconds: 2, sine: 220, speed: 2",
+             "seconds: 1, sine: 880, notes: {every: 1, play: [-12]}",
+             "seconds: 1, sine: 440, sine 2: 3000, low: 500",
+             "seconds: 1, sine: 440, sine 2: 50, high: 400",
+             "seconds: 1, sine: 440, sine 2: 50, sine 3: 3000, band: {hz: 440, q: 5}",
+             "seconds: 0.001, noise: white, ring: {hz: [440], seconds: 1}",
+         }) {
+        EXPECT_NEAR(HzOf(Hear(steps)), 440, 15) << steps;
+    }
+}
+
+TEST(SoundRecipe, LayersStandAtTheirTimesAndGains) {
+    const Samples mixed = Hear(
+        "mix: [{seconds: 0.2, sine: 400, shape: 0.01}, {at: [0.4, 0.8], gain: -6, seconds: 0.2, saw: 400}]");
+    EXPECT_NEAR(Loudness(Between(mixed, 0, 0.2F)), 0.1F, 0.001F);
+    EXPECT_EQ(Peak(Between(mixed, 0.21F, 0.39F)), 0);
+    EXPECT_NEAR(Loudness(Between(mixed, 0.4F, 0.6F)), 0.05F, 0.001F);
+    EXPECT_NEAR(Loudness(Between(mixed, 0.8F, 0.95F)), 0.05F, 0.001F);
+}
+
+TEST(SoundRecipe, ALoopHasNoJumpAndNoSwellAtItsSeam) {
+    for (const char* steps :
+         {"seconds: 1.2525, sine: 100, loop: 0.25", "seconds: 1.25, sine: 100, loop: 0.25",
+          "seconds: 2.005, sine: 100, shape: [0, 1, 0], wrap: 1"}) {
+        const Samples loop = Hear(steps);
+        EXPECT_NEAR(loop.back(), loop.front(), 0.005F) << steps;
+        EXPECT_NEAR(Loudness(Between(loop, 0.5F, 0.6F)), Loudness(loop), 0.005F) << steps;
+    }
+}
+
+TEST(SoundRecipe, SpeaksAnyTextInBothLanguagesTheSameEachTime) {
+    for (const char* steps : {"say: '--help; $(false)'", "say: {language: russian, text: Как слышно}"}) {
+        const Samples speech = Hear(steps);
+        EXPECT_GT(SecondsOf(speech.size()), 0.4F) << steps;
+        EXPECT_EQ(speech, Hear(steps)) << steps;
+    }
+}
+
+TEST(SoundRecipe, MistakesAreReportedWithTheirLine) {
+    const std::pair<const char*, const char*> cases[]{
+        {"level: -1, seconds: 1, sine: 440", "clips by 2.0 dB"},
+        {"level: -20, seconds: 1", "is silent"},
+        {"level: -20, mix: [{seconds: 1, sine: 440, shape: 0}]", "layer is silent"},
+        {"level: -20, seconds: 1, sine: 440, within: 0.5", "must end within"},
+        {"level: -20, sine: 440", "give 'seconds' before"},
+        {"level: -20, seconds: 1, nosie: pink", "noise"},
+        {"level: -20, seconds: 1~x", "a range such as"},
+        {"level: -20, seconds: -1", "a time must be"},
+        {"level: -20, seconds: 1, noise: pink, low: 30000", "a frequency must be"},
+        {"level: -20, seconds: 1, noise: pink, speed: 0", "a speed must be"},
+        {"level: -20, seconds: 1, noise: pink, loop: 0.2, low: 300", "close the loop last"},
+        {"seconds: 1, sine: 440", "level"},
+    };
+    for (const auto& [recipe, message] : cases) {
+        const std::string yaml = fmt::format("parts: []\nA: {{{}}}", recipe);
+        EXPECT_THAT(FailureOf([&] { Make(yaml); }),
+                    ::testing::AllOf(::testing::StartsWith("Test.yaml:2:"), ::testing::HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace bake::sounds
