@@ -60,9 +60,10 @@ void Grips::OnInput() {
 }
 
 void Grips::Land(const Touch& touch) {
-    const auto [object, control] = LandingAt(world, touch.position);
-    const bool keepsDrags = control && control->KeepsDrags();
-    grips.push_back({touch.id, touch.position, control, keepsDrags ? nullptr : Nearest<ScrollView>(object)});
+    auto [object, control] = LandingAt(world, touch.position);
+    auto* view = Nearest<ScrollView>(object);
+    if (view && view->IsRushing()) control = view;
+    grips.push_back({touch.id, touch.position, control, control && control->KeepsDrags() ? nullptr : view});
     if (control) control->Take(touch);
 }
 

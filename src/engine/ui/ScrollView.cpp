@@ -10,6 +10,7 @@ namespace {
 constexpr float fingerMemory = 0.05F;  // seconds over which a finger's speed is averaged
 constexpr float coastingTime = 0.35F;  // seconds in which a fling loses two thirds of its speed
 constexpr float restingSpeed = 8.0F;
+constexpr float rushingSpeed = 100.0F;
 
 }  // namespace
 
@@ -25,6 +26,8 @@ Area ScrollView::Range() const {
     });
     return {view.max - all.max, -all.min};
 }
+
+bool ScrollView::IsRushing() const { return glm::length(velocity) > rushingSpeed; }
 
 void ScrollView::OnEnable() { scrolled = velocity = dragged = Vec2(0); }
 

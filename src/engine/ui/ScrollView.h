@@ -17,6 +17,9 @@ public:
     /// The least and the most that `Scrolled` can be.
     Area Range() const;
 
+    /// Too fast to aim at what is in it: a finger that lands now only stops it.
+    bool IsRushing() const;
+
 private:
     void OnEnable() override;
     void OnFrame() override;

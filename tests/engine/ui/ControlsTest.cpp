@@ -127,6 +127,15 @@ TEST_F(Controls, ADragScrollsAndCoastsInsteadOfClicking) {
     Tap({500, 400});
     EXPECT_EQ(Heard(), "third");
 
+    Down(0, {500, 500});
+    Move(0, {500, 400});
+    Up(0);
+    Tap({500, 400});
+    const Vec2 caught = view.Scrolled();
+    RunFor(1);
+    EXPECT_EQ(view.Scrolled(), caught);
+    EXPECT_EQ(Heard(), "");
+
     Object("View").SetActive(false);
     Object("View").SetActive(true);
     EXPECT_EQ(view.Scrolled(), Vec2(0));

@@ -77,5 +77,20 @@ TEST_F(Layout, AFillPaintsThatShareOfAnImage) {
     }
 }
 
+TEST_F(Layout, ACanvasInTheWorldFollowsItsObjectAndTakesNoFingers) {
+    LoadScene(R"([{name: Sign, position: [5, 2, 0], rotation: [0, 90, 0], scale: 0.01, Ear: {},
+                   Canvas: {worldSize: [200, 100]}, Image: {fill: 0.25}, Button: {onPress: Ear.Hear press}}])");
+    DrawList onScreen;
+    DrawList inWorld;
+    world.Use<Graphics>().overlays.front()(onScreen, inWorld);
+    Bounds painted;
+    for (const DrawVertex& corner : inWorld.Vertices()) painted.Include(corner.position);
+    EXPECT_LT(glm::distance(painted.min, Vec3(5, 1.5, 0.5)), 0.001F);
+    EXPECT_LT(glm::distance(painted.max, Vec3(5, 2.5, 1)), 0.001F);
+    EXPECT_TRUE(onScreen.Vertices().empty());
+    Tap({10, 10});
+    EXPECT_EQ(Get<Ear>("Sign").heard, "");
+}
+
 }  // namespace
 }  // namespace engine
