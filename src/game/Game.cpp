@@ -2,9 +2,12 @@
 
 #include "engine/world/Reflect.h"
 #include "engine/world/World.h"
+#include "game/Layers.h"
 #include "game/UI/Settings/Settings.h"
 #include "game/core/Functions.h"
 #include "game/core/PausePlay.h"
+#include "game/core/Player/PlayerCamera.h"
+#include "game/core/Player/PlayerController.h"
 #include "game/services/AnalyticsDependencies.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/CrashReportTester.h"
@@ -15,10 +18,13 @@
 namespace game {
 
 void AddGame(World& world) {
+    world.Use<Physics>().SetMeetings(layers::meetings);
+
     ComponentClasses& classes = world.classes;
 
     // core
     classes.COMPONENT(Functions).COMPONENT(PausePlay);
+    classes.COMPONENT(PlayerController).COMPONENT(PlayerCamera).COMPONENT(Surface);
 
     // UI
     classes.COMPONENT(Settings).COMPONENT(ResolutionScaler);

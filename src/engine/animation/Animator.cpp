@@ -41,7 +41,7 @@ void Animator::Reset() {
     if (!machine) return;
     for (const StateMachine::Parameter& parameter : machine->parameters)
         parameters.push_back(parameter.initial);
-    for (std::size_t layer = 0; layer < layers.size(); ++layer) Enter(layer, 0, 0);
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) EnterState(layer, 0, 0);
 }
 
 void Animator::SetBool(const std::string& name, bool value) { Set(name, Kind::flag, value ? 1 : 0); }
@@ -62,7 +62,7 @@ void Animator::Play(const std::string& state) {
     for (std::size_t layer = 0; layer < machine->layers.size(); ++layer) {
         const StateMachine::Layer& states = machine->layers[layer];
         for (std::size_t i = 0; i < states.size(); ++i) {
-            if (states[i].name == state) return Enter(layer, i, 0);
+            if (states[i].name == state) return EnterState(layer, i, 0);
             known.push_back(states[i].name);
         }
     }
@@ -81,7 +81,7 @@ NameMap<float> Animator::Parameters() const {
     return values;
 }
 
-void Animator::Enter(std::size_t layer, std::size_t state, float fade) {
+void Animator::EnterState(std::size_t layer, std::size_t state, float fade) {
     const StateMachine::State& entered = machine->layers[layer][state];
     if (fade <= 0) layers[layer].clear();
     layers[layer].push_back({&entered, Playhead(*entered.clip), fade});
@@ -120,7 +120,7 @@ void Animator::TakeTransitions() {
     for (std::size_t layer = 0; layer < layers.size(); ++layer) {
         const Transition* transition = FindTransition(layers[layer].back());
         if (!transition) continue;
-        Enter(layer, transition->to, transition->fade);
+        EnterState(layer, transition->to, transition->fade);
         taken.push_back(transition);
     }
     for (const Transition* transition : taken) UseTriggers(*transition);
@@ -161,7 +161,7 @@ void Animator::AdvanceCurrent(std::size_t layer, float seconds) {
         const Transition* transition = clip.length > 0 ? FindTransition(motion) : nullptr;
         if (transition && transition->atEnd) {
             UseTriggers(*transition);
-            Enter(layer, transition->to, transition->fade);
+            EnterState(layer, transition->to, transition->fade);
         } else if (clip.loop) {
             motion.playhead.Rewind();
         } else {

@@ -54,7 +54,7 @@ private:
     NameMap<float> Parameters() const;
     float SpeedOf(const Motion& motion) const;
     const Transition* FindTransition(const Motion& motion) const;
-    void Enter(std::size_t layer, std::size_t state, float fade);
+    void EnterState(std::size_t layer, std::size_t state, float fade);
     void UseTriggers(const Transition& transition);
     void TakeTransitions();
     void AdvanceCurrent(std::size_t layer, float seconds);

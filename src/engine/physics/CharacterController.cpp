@@ -19,13 +19,14 @@ void CharacterController::Move(Vec3 motion) {
     const Pose pose = Object().WorldPose();
     if (pose.position != lastPosition) footing.reset();
 
-    Simulation& simulation = Use<Physics>().Inner();
-    const Filter obstacles{.solids = simulation.meetings.Of(Object().Layer()), .exceptCollider = this};
-    const Walker walker(simulation.colliders, obstacles,
-                        {LocalShape().Scaled(pose.scale), stepHeight, slopeLimit});
+    physics::Simulation& simulation = Use<Physics>().Inner();
+    const physics::Filter obstacles{.solids = simulation.meetings.Of(Object().Layer()),
+                                    .exceptCollider = this};
+    const physics::Walker walker(simulation.colliders, obstacles,
+                                 {LocalShape().Scaled(pose.scale), stepHeight, slopeLimit});
     const Vec3 center = pose.Apply(Center());
-    const Stance start = walker.Free({center, footing});
-    const Stance end = walker.Move(start, motion);
+    const physics::Stance start = walker.Free({center, footing});
+    const physics::Stance end = walker.Move(start, motion);
 
     footing = end.footing;
     if (end.center != center) Object().SetPosition(pose.position + (end.center - center));

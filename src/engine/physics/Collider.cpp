@@ -23,8 +23,8 @@ RigidBody* Collider::Body() const {
 
 Bounds Collider::WorldBounds() const {
     const Pose& pose = Object().WorldPose();
-    const Form form = Use<Physics>().Inner().colliders.forms.Make(LocalShape().Scaled(pose.scale));
-    return form ? BoundsOf(*form, PlaceAt(pose.Apply(center), pose.rotation)) : Bounds();
+    const physics::Form form = Use<Physics>().Inner().colliders.forms.Make(LocalShape().Scaled(pose.scale));
+    return form ? physics::BoundsOf(*form, physics::PlaceAt(pose.Apply(center), pose.rotation)) : Bounds();
 }
 
 void Collider::OnEnable() {
@@ -35,7 +35,7 @@ void Collider::OnEnable() {
 void Collider::OnDisable() {
     if (!proxy) return;
     Reshape();
-    Simulation& simulation = proxy->simulation;
+    physics::Simulation& simulation = proxy->simulation;
     simulation.Remove(std::move(proxy));
 }
 

@@ -8,7 +8,10 @@
 namespace engine {
 
 class RigidBody;
+
+namespace physics {
 struct Proxy;
+}
 
 /// A solid or a trigger volume. It follows its object's pose, scale and layer, and costs nothing while they
 /// stay as they are.
@@ -60,7 +63,7 @@ private:
     bool trigger = false;
     Vec3 center{0};
     float friction = 0.7F;
-    std::unique_ptr<Proxy> proxy;  ///< While live.
+    std::unique_ptr<physics::Proxy> proxy;  ///< While live.
 };
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 
 namespace engine {
 
+namespace physics {
 struct Simulation;
+}
 
 /// Where a ray or a sweep first met a collider. Good for the callback that asked.
 struct Hit {
@@ -53,13 +55,13 @@ public:
     bool OverlapsCapsule(Vec3 start, Vec3 end, float radius, LayerMask layers);
 
     /// For the module's own components.
-    Simulation& Inner() const { return *simulation; }
+    physics::Simulation& Inner() const { return *simulation; }
 
 private:
     void OnPhysicsStep() override;
     void OnSceneChange() override;
 
-    std::unique_ptr<Simulation> simulation;
+    std::unique_ptr<physics::Simulation> simulation;
 };
 
 }  // namespace engine

@@ -56,7 +56,7 @@ void RigidBody::OnObjectChanged() {
 void RigidBody::Refresh() {
     const bool wanted = IsLive() && !kinematic;
     if (wanted == IsSimulated()) return;
-    Dynamics& dynamics = Use<Physics>().Inner().dynamics;
+    physics::Dynamics& dynamics = Use<Physics>().Inner().dynamics;
     if (wanted) {
         motion = dynamics.Start(*this);
     } else {

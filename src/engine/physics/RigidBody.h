@@ -7,7 +7,10 @@
 namespace engine {
 
 class Collider;
+
+namespace physics {
 class Motion;
+}
 
 /// Lets gravity, forces and contacts move its object. Its form is that of the solid colliders on the object
 /// and below it, down to the next rigid body. Setting the object's pose puts it there, at the same velocity.
@@ -52,7 +55,7 @@ public:
 
 private:
     friend class Collider;
-    friend class Motion;
+    friend class physics::Motion;
 
     void OnEnable() override { Refresh(); }
     void OnDisable() override { Refresh(); }
@@ -67,7 +70,7 @@ private:
     bool kinematic = false;
     Vec3 velocity{0};
     Vec3 spin{0};
-    std::unique_ptr<Motion> motion;
+    std::unique_ptr<physics::Motion> motion;
 };
 
 }  // namespace engine

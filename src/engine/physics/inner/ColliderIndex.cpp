@@ -4,7 +4,7 @@
 
 #include "engine/physics/RigidBody.h"
 
-namespace engine {
+namespace engine::physics {
 namespace {
 
 /// A collider that moves gets a leaf this much too large, and keeps it until it leaves it.
@@ -106,14 +106,14 @@ void ColliderIndex::ForEachIn(const Bounds& region, const Filter& filter, Visito
 std::optional<Hit> ColliderIndex::Nearest(const Probe& probe, float reach, const Filter& filter) {
     std::optional<Hit> hit;
     ForEachIn(BoundsAround(probe, reach), filter,
-              [&](Proxy& proxy) { KeepNearer(hit, proxy, engine::Nearest(probe, reach, proxy)); });
+              [&](Proxy& proxy) { KeepNearer(hit, proxy, physics::Nearest(probe, reach, proxy)); });
     return hit;
 }
 
 std::optional<Hit> ColliderIndex::Sweep(const Probe& probe, Course course, float skin, const Filter& filter) {
     std::optional<Hit> hit;
     ForEachIn(BoundsAround(probe, skin, course.direction * course.length), filter,
-              [&](Proxy& proxy) { KeepNearer(hit, proxy, engine::Sweep(probe, course, skin, proxy)); });
+              [&](Proxy& proxy) { KeepNearer(hit, proxy, physics::Sweep(probe, course, skin, proxy)); });
     return hit;
 }
 
@@ -134,8 +134,8 @@ std::optional<Hit> ColliderIndex::Pierce(Vec3 origin, Course course, const Filte
                std::min({leaves.x, leaves.y, leaves.z, hit ? hit->distance : course.length});
     };
     Search(filter, crosses,
-           [&](Proxy& proxy) { KeepNearer(hit, proxy, engine::Pierce(origin, course, proxy)); });
+           [&](Proxy& proxy) { KeepNearer(hit, proxy, physics::Pierce(origin, course, proxy)); });
     return hit;
 }
 
-}  // namespace engine
+}  // namespace engine::physics

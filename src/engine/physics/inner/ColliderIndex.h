@@ -7,7 +7,7 @@
 #include "engine/physics/inner/Geometry.h"
 #include "engine/world/SceneObject.h"
 
-namespace engine {
+namespace engine::physics {
 
 /// Which colliders a search takes notice of.
 struct Filter {
@@ -57,4 +57,4 @@ private:
     Shelves volumes;
 };
 
-}  // namespace engine
+}  // namespace engine::physics

@@ -4,7 +4,7 @@
 
 #include "engine/base/Math.h"
 
-namespace engine {
+namespace engine::physics {
 
 inline btVector3 ToBullet(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
 inline btQuaternion ToBullet(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
@@ -18,4 +18,4 @@ inline btTransform PlaceAt(Vec3 position, Quat rotation = {1, 0, 0, 0}) {
     return btTransform(ToBullet(rotation), ToBullet(position));
 }
 
-}  // namespace engine
+}  // namespace engine::physics

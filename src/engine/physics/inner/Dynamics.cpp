@@ -4,7 +4,7 @@
 
 #include "engine/world/Clock.h"
 
-namespace engine {
+namespace engine::physics {
 namespace {
 
 /// Bullet's pools would take 4 MB at their usual size, and it turns to the heap when they run out.
@@ -90,4 +90,4 @@ void Dynamics::Step() {
     for (Motion* motion : motions) motion->AfterStep(colliders, meetings.Of(motion->Layer()));
 }
 
-}  // namespace engine
+}  // namespace engine::physics

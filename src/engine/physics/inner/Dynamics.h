@@ -5,7 +5,7 @@
 #include "engine/physics/inner/Meetings.h"
 #include "engine/physics/inner/Motion.h"
 
-namespace engine {
+namespace engine::physics {
 
 /// Bullet's world: the bodies that are simulated, and every other solid as an obstacle to them.
 /// It is only stepped while a body is awake.
@@ -36,4 +36,4 @@ private:
     std::vector<Motion*> motions;  ///< Those higher in the scene's tree first.
 };
 
-}  // namespace engine
+}  // namespace engine::physics

@@ -5,7 +5,7 @@
 #include "engine/geometry/Model.h"
 #include "engine/physics/inner/Convert.h"
 
-namespace engine {
+namespace engine::physics {
 namespace {
 
 /// Bullet rounds the edges of a box by its margin.
@@ -71,4 +71,4 @@ Form Forms::MakeMesh(const Shape& shape) {
     return std::make_shared<ScaledTree>(tree, shape.size);
 }
 
-}  // namespace engine
+}  // namespace engine::physics

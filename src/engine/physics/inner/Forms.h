@@ -7,7 +7,7 @@
 
 #include "engine/physics/Shape.h"
 
-namespace engine {
+namespace engine::physics {
 
 /// A shape as Bullet knows it. It never changes, so that it can be shared.
 using Form = std::shared_ptr<btCollisionShape>;
@@ -30,4 +30,4 @@ private:
 /// Half the distance between the centres of a capsule's caps.
 inline float HalfCore(const Shape& capsule) { return std::max(capsule.height / 2 - capsule.radius, 0.0F); }
 
-}  // namespace engine
+}  // namespace engine::physics

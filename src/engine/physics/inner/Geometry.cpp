@@ -9,7 +9,7 @@
 
 #include "engine/base/FunctionRef.h"
 
-namespace engine {
+namespace engine::physics {
 namespace {
 
 /// A sweep stops this near to its skin.
@@ -103,4 +103,4 @@ std::optional<Contact> Sweep(const Probe& probe, Course course, float skin, cons
     return first;
 }
 
-}  // namespace engine
+}  // namespace engine::physics

@@ -6,7 +6,7 @@
 
 // Questions about one collider.
 
-namespace engine {
+namespace engine::physics {
 
 /// A convex shape somewhere in the world, to feel for colliders with.
 struct Probe {
@@ -41,4 +41,4 @@ std::optional<Contact> Sweep(const Probe& probe, Course course, float skin, cons
 /// Where a ray enters the collider.
 std::optional<Contact> Pierce(Vec3 origin, Course course, const Proxy& proxy);
 
-}  // namespace engine
+}  // namespace engine::physics

@@ -5,7 +5,7 @@
 
 // Bullet finds convex shapes by iteration, to within a centimetre. These are exact, and cheaper.
 
-namespace engine {
+namespace engine::physics {
 namespace {
 
 constexpr float never = std::numeric_limits<float>::infinity();
@@ -106,4 +106,4 @@ std::optional<Contact> Pierce(Vec3 origin, Course course, const Proxy& proxy) {
                    entry->distance};
 }
 
-}  // namespace engine
+}  // namespace engine::physics

@@ -5,7 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/world/SceneObject.h"
 
-namespace engine {
+namespace engine::physics {
 
 /// Which layers take notice of which.
 class Meetings {
@@ -36,4 +36,4 @@ private:
     LayerMask sociable = LayerMask::All();
 };
 
-}  // namespace engine
+}  // namespace engine::physics

@@ -4,7 +4,7 @@
 
 #include "engine/world/Clock.h"
 
-namespace engine {
+namespace engine::physics {
 namespace {
 
 constexpr Vec3 gravity{0, -9.81F, 0};
@@ -140,4 +140,4 @@ void Motion::AfterStep(ColliderIndex& colliders, LayerMask ground) {
     owner.spin = FromBullet(body.getAngularVelocity());
 }
 
-}  // namespace engine
+}  // namespace engine::physics

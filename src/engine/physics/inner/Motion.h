@@ -7,7 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/inner/ColliderIndex.h"
 
-namespace engine {
+namespace engine::physics {
 
 /// A rigid body while it is simulated. Between steps the component and its object hold the truth.
 class Motion {
@@ -54,4 +54,4 @@ private:
     bool stepped = false;
 };
 
-}  // namespace engine
+}  // namespace engine::physics

@@ -3,7 +3,7 @@
 #include "engine/physics/inner/Geometry.h"
 #include "engine/world/SceneObject.h"
 
-namespace engine {
+namespace engine::physics {
 
 void Proxy::Follow(Forms& forms) {
     const Pose& pose = collider.Object().WorldPose();
@@ -15,4 +15,4 @@ void Proxy::Follow(Forms& forms) {
     bounds = form ? BoundsOf(*form, place) : Bounds();
 }
 
-}  // namespace engine
+}  // namespace engine::physics

@@ -9,7 +9,7 @@
 #include "engine/physics/inner/Convert.h"
 #include "engine/physics/inner/Forms.h"
 
-namespace engine {
+namespace engine::physics {
 
 struct Simulation;
 
@@ -51,4 +51,4 @@ struct Proxy {
     std::unique_ptr<Obstacle> obstacle;
 };
 
-}  // namespace engine
+}  // namespace engine::physics

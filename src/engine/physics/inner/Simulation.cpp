@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace engine::physics {
 
 std::unique_ptr<Proxy> Simulation::Add(Collider& collider) {
     auto proxy = std::make_unique<Proxy>(*this, collider, collider.Body(), ++enabled,
@@ -48,4 +48,4 @@ void Simulation::Step() {
     triggers.Step(changed);
 }
 
-}  // namespace engine
+}  // namespace engine::physics

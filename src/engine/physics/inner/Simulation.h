@@ -3,7 +3,7 @@
 #include "engine/physics/inner/Dynamics.h"
 #include "engine/physics/inner/Triggers.h"
 
-namespace engine {
+namespace engine::physics {
 
 /// All that `Physics` keeps out of its header.
 struct Simulation {
@@ -26,4 +26,4 @@ private:
     std::vector<Proxy*> changed;
 };
 
-}  // namespace engine
+}  // namespace engine::physics

@@ -3,7 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TriggerListener.h"
 
-namespace engine {
+namespace engine::physics {
 namespace {
 
 /// Less than this in a step misses nothing worth a sweep; more than that is a jump, which crosses nothing.
@@ -110,4 +110,4 @@ void Triggers::Tell(const Key& key) {
     TellSide(visitor, volume, callback);
 }
 
-}  // namespace engine
+}  // namespace engine::physics

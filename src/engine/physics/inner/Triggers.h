@@ -5,7 +5,7 @@
 #include "engine/physics/inner/ColliderIndex.h"
 #include "engine/physics/inner/Meetings.h"
 
-namespace engine {
+namespace engine::physics {
 
 /// Keeps track of what overlaps which trigger volume, by testing only the colliders that changed.
 class Triggers {
@@ -41,4 +41,4 @@ private:
     long long step = 0;
 };
 
-}  // namespace engine
+}  // namespace engine::physics

@@ -1,6 +1,6 @@
 #include "engine/physics/inner/Walker.h"
 
-namespace engine {
+namespace engine::physics {
 namespace {
 
 /// The gap that the capsule keeps to everything.
@@ -133,4 +133,4 @@ bool Walker::Supports(const Hit& hit, Vec3 center) const {
     return top && IsGentle(top->normal) && colliders.Pierce(center, {-axis::up, reach}, filter);
 }
 
-}  // namespace engine
+}  // namespace engine::physics

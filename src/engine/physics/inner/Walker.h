@@ -4,7 +4,7 @@
 
 #include "engine/physics/inner/ColliderIndex.h"
 
-namespace engine {
+namespace engine::physics {
 
 /// Where a character's capsule is.
 struct Stance {
@@ -48,4 +48,4 @@ private:
     float gentlest;  ///< The least y of a normal that can be walked on.
 };
 
-}  // namespace engine
+}  // namespace engine::physics

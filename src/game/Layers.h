@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "engine/physics/Physics.h"
+
+namespace game {
+
+namespace layers {
+inline constexpr int world = 0;
+inline constexpr int used = 2;  ///< Still solid, but out of the aim ray's reach.
+inline constexpr int player = 3;
+inline constexpr int ragdolls = 6;
+inline constexpr int enemyBodies = 8;
+inline constexpr int items = 9;
+inline constexpr int volumes = 11;
+inline constexpr int floors = 12;  ///< These carry a `Surface`.
+inline constexpr int barricades = 15;
+inline constexpr int car = 18;
+
+/// Who stops whom, and who sets off whose triggers. Enemy hit boxes (7) and the hands (10) meet nothing:
+/// they are only there for rays and sweeps to find.
+inline constexpr std::array<engine::LayerMeeting, 5> meetings{{
+    {player, {world, used, floors, barricades, enemyBodies, volumes}},
+    {items, {world, used, floors, barricades, items}},
+    {ragdolls, {world, used, floors, barricades}},
+    {enemyBodies, {volumes}},
+    {car, {world, used, floors, barricades, enemyBodies, volumes}},
+}};
+}  // namespace layers
+
+}  // namespace game
