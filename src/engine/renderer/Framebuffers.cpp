@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-void Clear(Color color) {
+void Begin(Color color) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -26,13 +28,13 @@ void Framebuffers::UseScreen() const {
 
 void Framebuffers::BeginScreen(Color background) const {
     UseScreen();
-    Clear(background);
+    Begin(background);
 }
 
 void Framebuffers::BeginTarget(const std::shared_ptr<const RenderTarget>& target, Color background) {
     glBindFramebuffer(GL_FRAMEBUFFER, memory.targets.Of(target).framebuffer.Name());
     glViewport(0, 0, target->width, target->height);
-    Clear(background);
+    Begin(background);
 }
 
 void Framebuffers::CopyFrom(const RenderTarget& source) {

@@ -14,7 +14,7 @@ public:
         : screen(hostScreen), memory(videoMemory) {}
 
     void UseScreen() const;
-    /// These also clear colour and depth.
+    /// These also clear colour and depth, and switch the depth test on.
     void BeginScreen(Color background) const;
     void BeginTarget(const std::shared_ptr<const RenderTarget>& target, Color background);
 

@@ -11,6 +11,7 @@
 #include "engine/renderer/ListPainter.h"
 #include "engine/renderer/SceneGatherer.h"
 #include "engine/renderer/Sky.h"
+#include "engine/renderer/WarmUp.h"
 #include "engine/world/Screen.h"
 #include "engine/world/World.h"
 
@@ -34,6 +35,7 @@ class Renderer::Parts {
 public:
     explicit Parts(World& shown) : world(shown) {}
 
+    void WarmUp();
     void Prepare();
     void Draw();
     void DrawYardstick();
@@ -64,6 +66,15 @@ private:
     DrawList inWorld;
 };
 
+void Renderer::Parts::WarmUp() {
+    framebuffers.BeginScreen(Framebuffers::black);
+    WarmUsualSurfaces(surfaces);
+    sky.Warm(surfaces);
+    WarmUsualLists(lists);
+    glDisable(GL_DEPTH_TEST);
+    WarmUsualLists(lists);
+}
+
 void Renderer::Parts::Prepare() {
     const int changes = world.Use<Scenes>().Changes();
     if (scene && changes == sceneChanges) return;
@@ -73,10 +84,8 @@ void Renderer::Parts::Prepare() {
 
     Camera* camera = graphics.cameras.Latest();
     if (!camera) return;
-    Through(*camera, [&](const View& view) {
-        scene->AddEverything(pieces);
-        sky.AddPieces(pieces, CurrentEnvironment(), FindSun(graphics), view.eye);
-        surfaces.Warm(std::exchange(pieces, {}), view);
+    Through(*camera, [&](const View& /*view*/) {
+        for (const Piece& piece : scene->Everything()) surfaces.Warm(piece);
     });
 }
 
@@ -115,8 +124,6 @@ void Renderer::Parts::Through(Camera& camera, FunctionRef<void(const View&)> dra
     const View view(camera, CurrentEnvironment());
     const Color background = graphics.environments.Latest() ? Color(view.fogColor, 1) : camera.background;
     target ? framebuffers.BeginTarget(target, background) : framebuffers.BeginScreen(background);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
     draw(view);
 
     object.Tell<CameraListener>([](CameraListener& listener) { listener.OnAfterRender(); });
@@ -148,6 +155,7 @@ void Renderer::Parts::DrawOverlay() {
 Renderer::Renderer(World& world) : parts(std::make_unique<Parts>(world)) {}
 Renderer::~Renderer() = default;
 
+void Renderer::WarmUp() { parts->WarmUp(); }
 void Renderer::Prepare() { parts->Prepare(); }
 
 DrawStats Renderer::Draw() {

@@ -23,6 +23,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
+    /// Compiles the shaders that most scenes need, which takes some drivers a second. A host that will draw
+    /// every frame calls it once at launch, so that no scene's load has to.
+    void WarmUp();
+
     /// If the scene has changed: loads its scenery, uploads what it shows and warms its shaders, so that no
     /// later frame stalls. `Draw` does this itself; call it first to tell loading from drawing.
     void Prepare();

@@ -66,7 +66,8 @@ void SceneGatherer::AddVisible(std::vector<Piece>& pieces, const Environment& en
     }
 }
 
-void SceneGatherer::AddEverything(std::vector<Piece>& pieces) {
+std::vector<Piece> SceneGatherer::Everything() {
+    std::vector<Piece> pieces;
     if (scenery) {
         for (const LightSet& set : scenery->sets) {
             for (std::size_t i = 0; i < chunkMeshes.size(); ++i) pieces.push_back(PieceOf(i, set));
@@ -75,11 +76,12 @@ void SceneGatherer::AddEverything(std::vector<Piece>& pieces) {
     for (const MeshRenderer* renderer : world.Root().FindAllInTree<MeshRenderer>()) {
         if (Draws(*renderer)) AddMeshes(pieces, *renderer, {});
     }
-    if (!HasLiveLight(world.Root())) return;
+    if (!HasLiveLight(world.Root())) return pieces;
     for (Piece piece : std::vector(pieces)) {
         piece.nearLamp = true;
         pieces.push_back(std::move(piece));
     }
+    return pieces;
 }
 
 void SceneGatherer::ShowLightSet(const LightSet& set) {

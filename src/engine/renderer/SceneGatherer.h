@@ -19,7 +19,7 @@ public:
                     const Lamps& lamps);
 
     /// All that the scene may come to show, hidden things too, in every form in which it may be drawn.
-    void AddEverything(std::vector<Piece>& pieces);
+    std::vector<Piece> Everything();
 
 private:
     void ShowLightSet(const LightSet& set);

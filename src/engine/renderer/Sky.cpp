@@ -56,7 +56,7 @@ Pose Hung(Vec3 direction, float degreesAcross) {
 }
 
 Mesh MakeStars() {
-    constexpr int count = 420;
+    constexpr int count = 700;
     constexpr float smallest = 0.26F;  // degrees
     constexpr float largest = 0.42F;
     constexpr float faintest = 0.2F;
@@ -116,6 +116,10 @@ Sky::Sky()
     : dome{GpuMesh(MakeDome()), {.unlit = true}},
       stars{GpuMesh(MakeStars()), Glowing(Painted(8, PaintStar))},
       moon{GpuMesh(MakeSquare(Color(1))), Glowing(Painted(256, PaintMoon))} {}
+
+void Sky::Warm(SurfacePainter& painter) const {
+    for (const Part* part : {&dome, &stars, &moon}) painter.Warm({&part->mesh, &part->material});
+}
 
 void Sky::AddPieces(std::vector<Piece>& pieces, const Environment& environment, const Light* sun, Vec3 eye) {
     if (!environment.sky) return;

@@ -10,6 +10,8 @@ class Sky {
 public:
     Sky();
 
+    void Warm(SurfacePainter& painter) const;
+
     /// None unless the environment has a sky. The moon stands where `sun` shines from; without one there is
     /// none.
     void AddPieces(std::vector<Piece>& pieces, const Environment& environment, const Light* sun, Vec3 eye);

@@ -78,8 +78,8 @@ void SurfacePainter::Paint(std::span<const Piece> pieces, const View& view, cons
     for (const Piece* piece : order) Draw(*piece, piece->mesh->triangles, view, lamps);
 }
 
-void SurfacePainter::Warm(std::span<const Piece> pieces, const View& view) {
-    for (const Piece& piece : pieces) Draw(piece, std::min(piece.mesh->triangles, 1), view, Lamps());
+void SurfacePainter::Warm(const Piece& piece) {
+    Draw(piece, std::min(piece.mesh->triangles, 1), View(), Lamps());
 }
 
 void SurfacePainter::Draw(const Piece& piece, int triangles, const View& view, const Lamps& lamps) {

@@ -31,8 +31,8 @@ public:
     /// near.
     void Paint(std::span<const Piece> pieces, const View& view, const Lamps& lamps);
 
-    /// Draws one triangle of each. Drivers finish a shader only at its first use with each set of states.
-    void Warm(std::span<const Piece> pieces, const View& view);
+    /// Draws it to no effect. Drivers finish a shader only at its first use with each set of states.
+    void Warm(const Piece& piece);
 
 private:
     void Draw(const Piece& piece, int triangles, const View& view, const Lamps& lamps);

@@ -16,6 +16,8 @@ enum class Tier : std::uint8_t { held, world, sky };
 /// What a camera sees in one frame.
 class View {
 public:
+    /// Sees nothing: every point lands on the same spot.
+    View() = default;
     View(const Camera& camera, const Environment& environment);
 
     /// False if the box is outside the picture, or wholly in the fog.
@@ -27,15 +29,15 @@ public:
     /// From world axes around the eye.
     const Mat4& EyeToClip(Tier tier) const { return tier == Tier::world ? worldToClip : closeToClip; }
 
-    const Vec3 eye;
-    const Vec3 fogColor;
-    const float fogScale;  ///< 1 / the fog's distance; 0 in clear air.
+    const Vec3 eye{0};
+    const Vec3 fogColor{0};
+    const float fogScale = 0;  ///< 1 / the fog's distance; 0 in clear air.
 
 private:
-    float reach;
+    float reach = 0;
     std::array<Vec3, 4> inwards{};  ///< The normals of the picture's four sides.
-    Mat4 worldToClip{1};
-    Mat4 closeToClip{1};
+    Mat4 worldToClip = Pose{.scale = Vec3(0)}.Matrix();
+    Mat4 closeToClip = worldToClip;
 };
 
 /// 0 inside the box.

@@ -41,7 +41,8 @@ TEST_F(Output, ASmallTargetGivesSharpBlocksUnderAFullSizedOverlayAndIsReleasedWh
     EXPECT_THAT(Pixel(2, 2), Shows(255, 255, 255));
     EXPECT_THAT(Pixel(3, 3), Shows(0, 0, 0));
     for (int y = 10; y < height; ++y) {
-        for (int x = 0; x < width; ++x) ASSERT_EQ(Pixel(x, y), Pixel(x - x % 10, y - y % 10)) << x << ' ' << y;
+        for (int x = 0; x < width; ++x)
+            ASSERT_EQ(Pixel(x, y), Pixel(x - x % 10, y - y % 10)) << x << ' ' << y;
     }
 
     const int resident = renderer->ResidentCount();
@@ -75,7 +76,9 @@ TEST_F(Output, WithoutACameraTheOverlayIsDrawnOverBlackClippedAndBatched) {
 }
 
 TEST_F(Output, QuadsInTheWorldAreHiddenByWhatStandsBeforeThem) {
-    AddOverlay([](DrawList&, DrawList& inWorld) { inWorld.AddQuad({}, Quad({-3, -1}, {3, 1}, Color(1), 6)); });
+    AddOverlay([](DrawList&, DrawList& inWorld) {
+        inWorld.AddQuad({}, Quad({-3, -1}, {3, 1}, Color(1), 6));
+    });
     Shoot("- {name: Post, position: [0, 0, 5.8], MeshRenderer: {model: Card, materials: [Red]}}");
     EXPECT_THAT(Middle(), Shows(255, 0, 0));
     EXPECT_THAT(At({2, 0, 6}), Shows(255, 255, 255));
@@ -88,6 +91,14 @@ TEST_F(Output, APictureOfAModelKeepsItsBackgroundClear) {
     Draw();
     EXPECT_EQ(Middle(), Texel(255, 0, 0, 255));
     EXPECT_EQ(Pixel(0, 0).a, 0);
+}
+
+TEST_F(Output, WarmingUpLeavesNoTrace) {
+    Shoot("- {name: Thing, position: [0, 0, 2], MeshRenderer: {model: Card, materials: [Red]}}");
+    const Texture before = picture;
+    renderer->WarmUp();
+    Draw();
+    EXPECT_EQ(picture.texels, before.texels);
 }
 
 TEST_F(Output, ASceneIsUploadedWhenItArrivesHiddenThingsTooAndDroppedWhenItGoes) {
