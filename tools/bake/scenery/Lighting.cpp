@@ -7,7 +7,7 @@ constexpr int shadowRays = 16;
 /// Every fifth ray goes first. If those agree, the place is not at a shadow's edge.
 constexpr int scoutStride = 5;
 /// A spot is at its brightest within this share of its cone.
-constexpr float spotCore = 0.6F;
+constexpr float spotCore = 0.5F;
 
 /// Rooms without a lamp stay readable: a surface this many metres off gives at least `gloomShare` of the
 /// ground's ambient light, and a nearer one less, which keeps the corners dark.
