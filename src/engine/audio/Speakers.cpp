@@ -4,9 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
@@ -16,6 +17,20 @@ namespace {
 
 /// Metres. Anything nearer spreads round the listener, and so does not jump from ear to ear.
 constexpr float sourceRadius = 0.5F;
+
+/// Standard error is shut meanwhile: without a card the drivers print a page that says what our one line
+/// does.
+ALCdevice* OpenSoundCard() {
+    const int original = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool shut = original >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* card = alcOpenDevice(nullptr);
+    if (shut) dup2(original, STDERR_FILENO);
+    for (const int descriptor : {original, nowhere}) {
+        if (descriptor >= 0) close(descriptor);
+    }
+    return card;
+}
 
 bool IsIn(ALuint source, ALint wanted) {
     ALint state = 0;
@@ -46,12 +61,9 @@ struct Speakers::Device {
 
 std::unique_ptr<Speakers> Speakers::Open(AudioOutput output, int memoryRate) {
     if (output == AudioOutput::none) return nullptr;
-    // The library's own complaints about a missing card would only repeat our one line.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-
     auto opened = std::make_unique<Device>();
     opened->inMemory = output == AudioOutput::memory;
-    opened->handle.reset(opened->inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    opened->handle.reset(opened->inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSoundCard());
     const auto memoryFormat =
         std::to_array<ALCint>({ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                ALC_FLOAT_SOFT, ALC_FREQUENCY, memoryRate, 0});

@@ -73,7 +73,13 @@ void Drive(Track& track, const Node& node) {
     const float peak = Peak(track.samples);
     if (peak == 0) return;
     const float gain = track.Draw(node) / peak;
-    for (float& sample : track.samples) sample = std::tanh(sample * gain);
+    // Flattening a lopsided wave leaves an offset, which would waste headroom and thump.
+    constexpr float offsetTracking = 0.004F;
+    float offset = 0;
+    for (float& sample : track.samples) {
+        sample = std::tanh(sample * gain) - offset;
+        offset += sample * offsetTracking;
+    }
 }
 
 void Echo(Track& track, const Node& node) {
