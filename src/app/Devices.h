@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+
+#include "app/KeyStick.h"
+
+namespace app {
+
+/// Tells a world what the touch screen, the mouse, the keyboard and the system around the window do.
+class Devices {
+public:
+    Devices(engine::World& played, SDL_Window* shownIn);
+
+    /// Before each frame. In the background it waits a little for something to happen.
+    void Poll();
+
+    /// No frames are run meanwhile.
+    bool InBackground() const { return inBackground; }
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleFinger(const SDL_TouchFingerEvent& event);
+    void HandleMouseButton(const SDL_MouseButtonEvent& event);
+    void HandleKey(const SDL_KeyboardEvent& event);
+    void HandleWindow(const SDL_WindowEvent& event);
+    void HandleDrop(const SDL_DropEvent& event);
+    void EnterBackground();
+
+    int FreeFinger() const;
+    engine::Vec2 WindowSize() const;
+    /// From SDL's window coordinates, which count from the top.
+    engine::Vec2 ToPixel(engine::Vec2 point) const { return {point.x, WindowSize().y - point.y}; }
+
+    engine::World& world;
+    SDL_Window* window;
+    KeyStick keyStick;
+    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers;  ///< The real ones that are down.
+    bool inBackground = false;
+};
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#include "app/Play.h"
+
+#include "app/Devices.h"
+#include "app/FrameClock.h"
+#include "app/System.h"
+#include "engine/Engine.h"
+#include "engine/assets/Scenes.h"
+#include "engine/platform/AppSdk.h"
+#include "engine/platform/Application.h"
+#include "engine/renderer/Renderer.h"
+#include "game/Game.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+
+std::uint64_t FreshSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void RunFrames(World& world, Display& display) {
+    const auto& application = world.Use<Application>();
+    Renderer renderer(world);
+    Devices devices(world, display.Handle());
+    FrameClock clock;
+    std::optional<bool> verticalSync;
+
+    while (!application.QuitRequested()) {
+        const float seconds = clock.AwaitFrame(application.targetFrameRate);
+        devices.Poll();
+        if (devices.InBackground()) continue;
+        world.RunFrame(seconds);
+
+        if (verticalSync != application.verticalSync) {
+            verticalSync = application.verticalSync;
+            display.SetVerticalSync(application.verticalSync);
+        }
+        renderer.Draw();
+        display.Present();
+    }
+}
+
+}  // namespace
+
+void Play(const CommandLine& commandLine) {
+    // What can fail without a window does so before one flashes up.
+    EngineOptions options{
+        .content = {ContentFolder::Baked(ProgramFolder() / "content")},
+        .platform = AskSystem(commandLine),
+        .audio = AudioOutput::soundCard,
+    };
+    Display display = Display::Window(commandLine.window);
+    options.screenWidth = display.Width();
+    options.screenHeight = display.Height();
+
+    World world(FreshSeed());
+    AddEngine(world, options);
+    game::AddGame(world);
+    try {
+        world.Use<Scenes>().LoadNow(game::firstScene);
+        RunFrames(world, display);
+    } catch (const std::exception& error) {
+        world.Use<AppSdk>().ReportUncaught(error.what());
+        throw;
+    }
+}
+
+}  // namespace app
