@@ -47,6 +47,8 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
         const auto takeValue = [&] {
             if (++i == arguments.size() || arguments[i].empty())
                 throw FatalError("{} needs a value", argument);
+            ++i;
+            if (i == arguments.size() || arguments[i].empty()) throw FatalError("{} needs a value", argument);
             return arguments[i];
         };
         if (argument == "--size") {
