@@ -45,8 +45,6 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const auto takeValue = [&] {
-            if (++i == arguments.size() || arguments[i].empty())
-                throw FatalError("{} needs a value", argument);
             ++i;
             if (i == arguments.size() || arguments[i].empty()) throw FatalError("{} needs a value", argument);
             return arguments[i];
