@@ -8,6 +8,7 @@
 #include "bake/models/Repeat.h"
 #include "bake/models/Snow.h"
 #include "bake/models/Solids.h"
+#include "bake/models/land/Landscape.h"
 #include "engine/base/Hash.h"
 #include "engine/base/Text.h"
 
@@ -78,7 +79,11 @@ const std::vector<Kind>& Kinds() {
         {"lathe", Solid<Lathe, roundCrease>, {"sides", "square", "star", "axis", "curve"}},
         {"loft", Solid<Loft, roundCrease>, {"sides", "square", "star", "axis", "curve", "outline"}},
         {"tube", Solid<Tube, roundCrease>, {"sides", "square", "star", "radius", "curve", "outline"}},
-        {"parts", Group, {}},
+        {"terrain", Solid<Terrain, 50>, {"spacing", "margin", "steep"}},
+{"barrier", Solid<Barrier, 0>, {"distance", "height"}},
+{"scatter", Scatter, {"over", "spacing", "distance", "cover", "slope", "avoid"}},
+{"row", Row, {"over", "spacing", "line", "offset"}},
+{"parts", Group, {}},
         {"use", Use, {"with"}},
     };
     return kinds;
@@ -89,7 +94,7 @@ const Kind& KindOf(const Node& part) {
     std::vector<std::string_view> known{
         "let",   "seed",     "repeat", "divide", "taper", "lean",   "bend",   "rough",     "omit", "inside", "twoSided",
         "color", "along",    "material", "tile", "paint", "tint",   "vary",   "mottle",    "smooth", "occlusion",
-        "uv",    "crop",     "scale",  "turn",   "at",    "on",     "jitter", "mirror",    "snow"};
+        "uv",    "crop",     "scale",  "turn",   "at",    "on",     "jitter", "mirror",    "snow", "droop", "collider"};
     const auto kind = std::ranges::find_if(Kinds(), [&](const Kind& each) { return part.Find(each.key); });
     if (kind == Kinds().end()) {
         for (const Kind& each : Kinds()) known.push_back(each.key);
@@ -104,9 +109,10 @@ const Kind& KindOf(const Node& part) {
 
 Shape BuildCopy(const Node& written, const Kind& kind, const Context& context) {
     // What holds parts of its own is filled in when they are built, since they may name more variables.
-    Node part = written;
+    constexpr std::array<std::string_view, 4> filledLater{"let", "parts", "scatter", "row"};
+Node part = written;
     for (Node& entry : part.items) {
-        if (entry.key != "parts" && entry.key != "let") entry = context.variables.Fill(entry);
+        if (std::ranges::find(filledLater, entry.key) == filledLater.end()) entry = context.variables.Fill(entry);
     }
     const Context own = context.Branch(static_cast<std::uint64_t>(ValueOr(part, "seed", 0)));
     Shape shape;

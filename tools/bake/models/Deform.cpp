@@ -62,7 +62,12 @@ void Deform(Shape& shape, const Node& part, std::uint64_t seed) {
         Reshape(shape, [&](Vec3& point, float share) { point += Vec3(lean->x, 0, lean->y) * share; });
     }
     if (const float degrees = ValueOr(part, "bend", 0.0F); degrees != 0) Bend(shape, degrees);
-    if (const Node* rough = part.Find("rough")) {
+    if (const auto droop = Optional<float>(part, "droop")) {
+const Vec3 size = Measure(shape).Size();
+const float radius = std::max(size.x, size.z) / 2;
+Reshape(shape, [&](Vec3& point, float /*share*/) { point.y -= *droop * (point.x * point.x + point.z * point.z) / (radius * radius); });
+}
+if (const Node* rough = part.Find("rough")) {
         const Vec3 reach = ReadTriple(*rough);
         Reshape(shape, [&](Vec3& point, float /*share*/) {
             Random random = ChanceAt(seed, point);
@@ -79,7 +84,10 @@ void ChooseFaces(Shape& shape, const Node& part) {
             std::erase_if(shape, [&](const Facet& facet) { return glm::dot(facet.Normal(), direction) > 0.9F; });
         }
     }
-    if (ValueOr(part, "inside", false)) Flip(shape);
+    if (const auto role = Optional<Role>(part, "collider")) {
+for (Facet& facet : shape) facet.role = *role;
+}
+if (ValueOr(part, "inside", false)) Flip(shape);
     if (ValueOr(part, "twoSided", false)) {
         Shape backs = shape;
         Flip(backs);

@@ -4,10 +4,10 @@
 
 namespace bake::models {
 
-/// Applies a part's `divide`, `taper`, `lean`, `bend` and `rough`, in that order. Closed shapes stay closed.
+/// Applies a part's `divide`, `taper`, `lean`, `bend`, `droop` and `rough`, in that order. Closed shapes stay closed.
 void Deform(Shape& shape, const Node& part, std::uint64_t seed);
 
-/// Applies a part's `omit`, `inside` and `twoSided`.
+/// Applies a part's `omit`, `collider`, `inside` and `twoSided`.
 void ChooseFaces(Shape& shape, const Node& part);
 
 }  // namespace bake::models

@@ -25,8 +25,8 @@ Vec3 NearestAxis(Vec3 normal) {
     return nearest;
 }
 
-void Fit(Facet& facet, const Bounds& bounds) {
-    const Frame frame = FrameOf(NearestAxis(facet.Normal()));
+void Fit(Facet& facet, const Bounds& bounds, Vec3 side) {
+const Frame frame = FrameOf(side);
     const Vec2 size = glm::max(glm::abs(frame.Project(bounds.Size())), 0.0001F);
     for (Corner& corner : facet.corners) corner.uv = frame.Project(corner.position - bounds.Center()) / size + 0.5F;
 }
@@ -39,7 +39,9 @@ void Wrap(Facet& facet, const Bounds& bounds) {
     };
     const float middle = around(facet.Center());
     for (Corner& corner : facet.corners) {
-        const float u = around(corner.position);
+        const Vec3 spoke = corner.position - bounds.Center();
+const bool onAxis = std::hypot(spoke.x, spoke.z) < bounds.Size().x * 0.05F;
+const float u = onAxis ? middle : around(corner.position);
         corner.uv = {u - std::round(u - middle), (bounds.max.y - corner.position.y) / std::max(bounds.Size().y, 0.0001F)};
     }
 }
@@ -54,7 +56,8 @@ void Map(Shape& shape, const Node& part, Mapping usual) {
     for (Facet& facet : shape) {
         if (std::exchange(facet.mapped, true)) continue;
         if (mapping == Mapping::local) MapByPlace(facet);
-        if (mapping == Mapping::fit) Fit(facet, bounds);
+        if (mapping == Mapping::fit) Fit(facet, bounds, NearestAxis(facet.Normal()));
+if (mapping == Mapping::top) Fit(facet, bounds, axis::up);
         if (mapping == Mapping::wrap) Wrap(facet, bounds);
         for (Corner& corner : facet.corners) corner.uv = glm::mix(Vec2(crop), Vec2(crop.z, crop.w), corner.uv);
     }

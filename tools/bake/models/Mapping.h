@@ -5,7 +5,7 @@
 namespace bake::models {
 
 /// How a picture is laid on a part. `world` leaves it to `MapByPlace`, once the model is whole.
-enum class Mapping : std::uint8_t { world, local, fit, wrap };
+enum class Mapping : std::uint8_t { world, local, fit, wrap, top };
 
 /// Applies a part's `uv` and `crop` to the facets that are not mapped yet.
 void Map(Shape& shape, const Node& part, Mapping usual);

@@ -87,6 +87,22 @@ void LayAlong(Shape& shape, Axis along) {
     if (along == Axis::z) Flip(shape);
 }
 
+Shape Visible(Shape shape) {
+std::erase_if(shape, [](const Facet& facet) { return facet.role == Role::only; });
+return shape;
+}
+
+Shape Collided(const Shape& shape) {
+Shape bare;
+for (const Facet& facet : shape) {
+if (facet.role == Role::seen) continue;
+AddTriangle(bare, facet.corners[0].position, facet.corners[1].position, facet.corners[2].position);
+}
+// Smoothed over every edge, facets share all their corners.
+for (Facet& facet : bare) facet.crease = 180;
+return bare;
+}
+
 Bounds Measure(const Shape& shape) {
     Bounds bounds;
     for (const Facet& facet : shape) {

@@ -14,6 +14,9 @@ using namespace engine;
 
 enum class Axis : std::uint8_t { x, y, z };
 
+/// Whether a facet goes into the model, into its collision model, or into both.
+enum class Role : std::uint8_t { seen, only, also };
+
 struct Corner {
     Vec3 position{0};
     Vec2 uv{0};
@@ -32,6 +35,7 @@ struct Facet {
     std::optional<float> tile;  ///< Metres for one repeat of the texture.
     float crease = 0;           ///< Neighbours that differ by fewer degrees are shaded as one surface.
     float occlusion = 0;
+    Role role = Role::seen;
     bool colored = false;
     bool mapped = false;  ///< Its corners have their uv; the rest are mapped by where they end up.
 };
@@ -58,6 +62,10 @@ void Flip(Shape& shape);
 void Move(Shape& shape, const Pose& pose);
 /// Lays a shape that was built along y along `along`: its (x, z) become (x, y) for z, and (z, y) for x.
 void LayAlong(Shape& shape, Axis along);
+
+/// The facets that are drawn, and those that are collided with.
+Shape Visible(Shape shape);
+Shape Collided(const Shape& shape);
 
 Bounds Measure(const Shape& shape);
 /// Of a closed shape; negative if it is inside out.

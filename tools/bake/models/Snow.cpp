@@ -42,11 +42,11 @@ void Heap(Shape& cover, float depth) {
 
 void AddSnow(Shape& shape, const Node& settings) {
     const Snow snow = settings.IsScalar() ? Snow{.depth = ReadAs<float>(settings)} : ReadAs<Snow>(settings);
-    const Blockers roofs(shape);
+    const Blockers roofs(Visible(shape));
     Shape bare;
     Shape cover;
     for (Facet& facet : shape) {
-        const bool settles = facet.Normal().y >= std::cos(glm::radians(snow.slope)) &&
+        const bool settles = facet.role != Role::only && facet.Normal().y >= std::cos(glm::radians(snow.slope)) &&
                              !roofs.Block(facet.Center() + axis::up * 0.002F, axis::up, 100);
         (settles ? cover : bare).push_back(std::move(facet));
     }
