@@ -41,9 +41,11 @@ std::vector<std::string> Addresses(const Path& models, std::span<char*> names) {
         }
         std::set<std::string> members;
         for (const auto& file : std::filesystem::recursive_directory_iterator(models / name)) {
-            if (file.is_regular_file()) members.insert(file.path().lexically_relative(models).replace_extension());
+            if (file.is_regular_file())
+                members.insert(file.path().lexically_relative(models).replace_extension());
         }
-        std::ranges::copy_if(members, std::back_inserter(addresses), [](const std::string& member) { return !member.ends_with(" Collider"); });
+        std::ranges::copy_if(members, std::back_inserter(addresses),
+                             [](const std::string& member) { return !member.ends_with(" Collider"); });
     }
     return addresses;
 }
@@ -51,7 +53,8 @@ std::vector<std::string> Addresses(const Path& models, std::span<char*> names) {
 void Show(World& world, const std::string& address) {
     const Asset<Model> model = world.Use<Assets>().Get<Model>(address);
     const Vec3 size = model->bounds.Size();
-    fmt::print("{}: {} triangles, {} meshes, {:.2f} x {:.2f} x {:.2f} m\n", address, model->TriangleCount(), model->meshes.size(), size.x, size.y, size.z);
+    fmt::print("{}: {} triangles, {} meshes, {:.2f} x {:.2f} x {:.2f} m\n", address, model->TriangleCount(),
+               model->meshes.size(), size.x, size.y, size.z);
     const float scale = 2 / glm::length(size);
     SceneObject& stand = *world.FindByName("Model");
     stand.Find<MeshRenderer>()->SetModel(model);
@@ -73,13 +76,16 @@ void DrawSheet(const Path& output, std::span<char*> names) {
 
     const Display display = Display::Offscreen(cell, cell);
     World world(1);
-    AddEngine(world, {.content = {ContentFolder::Loose(scenes.Location()), ContentFolder::Loose(baked)}, .screenWidth = cell, .screenHeight = cell});
+    AddEngine(world, {.content = {ContentFolder::Loose(scenes.Location()), ContentFolder::Loose(baked)},
+                      .screenWidth = cell,
+                      .screenHeight = cell});
     world.Use<Scenes>().LoadNow("Studio");
     Renderer renderer(world);
 
     const int count = static_cast<int>(addresses.size());
     const int across = count > 4 ? 2 : 1;
-    Texture sheet = Texture::Filled(across * viewCount * cell, (count + across - 1) / across * cell, {0, 0, 0, 255});
+    Texture sheet =
+        Texture::Filled(across * viewCount * cell, (count + across - 1) / across * cell, {0, 0, 0, 255});
     int slot = 0;
     for (const std::string& address : addresses) {
         Show(world, address);

@@ -13,16 +13,17 @@ void BakeModel(Job& job) {
     for (const models::Recipe& recipe : recipes.InFile(job.Address())) {
         if (!recipe.baked) continue;
         const models::Shape shape = models::BuildRecipe(recipes, recipe);
-const Model model = models::Finish(models::Visible(shape));
+        const Model model = models::Finish(models::Visible(shape));
         if (model.meshes.empty()) recipe.part.Fail("\"{}\" has no triangles", recipe.address);
         for (const Mesh& mesh : model.meshes) {
             if (mesh.material.empty() || job.HasSource("materials/" + mesh.material + ".yaml")) continue;
-            recipe.part.Fail("\"{}\" asks for the material \"{}\", which is not in content/materials", recipe.address, mesh.material);
+            recipe.part.Fail("\"{}\" asks for the material \"{}\", which is not in content/materials",
+                             recipe.address, mesh.material);
         }
         job.Write("models/" + recipe.address + ".glb", model.Encode());
-if (const models::Shape collided = models::Collided(shape); !collided.empty()) {
-job.Write("models/" + recipe.address + " Collider.glb", models::Finish(collided).Encode());
-}
+        if (const models::Shape collided = models::Collided(shape); !collided.empty()) {
+            job.Write("models/" + recipe.address + " Collider.glb", models::Finish(collided).Encode());
+        }
     }
 }
 

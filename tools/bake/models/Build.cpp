@@ -24,7 +24,8 @@ constexpr int roundCrease = 75;
 Shape Group(const Node& part, const Context& context) {
     Shape shape;
     std::uint64_t count = 0;
-    for (const Node& child : part.At("parts").Elements()) Append(shape, BuildPart(child, context.Branch(++count)));
+    for (const Node& child : part.At("parts").Elements())
+        Append(shape, BuildPart(child, context.Branch(++count)));
     return shape;
 }
 
@@ -43,7 +44,8 @@ Shape Use(const Node& part, const Context& context) {
     const Node overrides = part.Find("with") ? part.At("with") : Node();
     std::vector<std::string_view> offered;
     for (const Node* let : {&recipe.shared, recipe.part.IsMap() ? recipe.part.Find("let") : nullptr}) {
-        for (const Node& entry : let ? std::span(let->Entries()) : std::span<const Node>()) offered.push_back(entry.key);
+        for (const Node& entry : let ? std::span(let->Entries()) : std::span<const Node>())
+            offered.push_back(entry.key);
     }
     RequireKeys(overrides, offered);
     Context inner = context;
@@ -80,10 +82,10 @@ const std::vector<Kind>& Kinds() {
         {"loft", Solid<Loft, roundCrease>, {"sides", "square", "star", "axis", "curve", "outline"}},
         {"tube", Solid<Tube, roundCrease>, {"sides", "square", "star", "radius", "curve", "outline"}},
         {"terrain", Solid<Terrain, 50>, {"spacing", "margin", "steep"}},
-{"barrier", Solid<Barrier, 0>, {"distance", "height"}},
-{"scatter", Scatter, {"over", "spacing", "distance", "cover", "slope", "avoid"}},
-{"row", Row, {"over", "spacing", "line", "offset"}},
-{"parts", Group, {}},
+        {"barrier", Solid<Barrier, 0>, {"distance", "height"}},
+        {"scatter", Scatter, {"over", "spacing", "distance", "cover", "slope", "avoid"}},
+        {"row", Row, {"over", "spacing", "line", "offset"}},
+        {"parts", Group, {}},
         {"use", Use, {"with"}},
     };
     return kinds;
@@ -92,9 +94,10 @@ const std::vector<Kind>& Kinds() {
 /// The kind of a part, once its keys are known to be that kind's.
 const Kind& KindOf(const Node& part) {
     std::vector<std::string_view> known{
-        "let",   "seed",     "repeat", "divide", "taper", "lean",   "bend",   "rough",     "omit", "inside", "twoSided",
-        "color", "along",    "material", "tile", "paint", "tint",   "vary",   "mottle",    "smooth", "occlusion",
-        "uv",    "crop",     "scale",  "turn",   "at",    "on",     "jitter", "mirror",    "snow", "droop", "collider"};
+        "let",  "seed",   "repeat",   "divide", "taper",     "lean",     "bend",  "rough",
+        "omit", "inside", "twoSided", "color",  "along",     "material", "tile",  "paint",
+        "tint", "vary",   "mottle",   "smooth", "occlusion", "uv",       "crop",  "scale",
+        "turn", "at",     "on",       "jitter", "mirror",    "snow",     "droop", "collider"};
     const auto kind = std::ranges::find_if(Kinds(), [&](const Kind& each) { return part.Find(each.key); });
     if (kind == Kinds().end()) {
         for (const Kind& each : Kinds()) known.push_back(each.key);
@@ -110,9 +113,10 @@ const Kind& KindOf(const Node& part) {
 Shape BuildCopy(const Node& written, const Kind& kind, const Context& context) {
     // What holds parts of its own is filled in when they are built, since they may name more variables.
     constexpr std::array<std::string_view, 4> filledLater{"let", "parts", "scatter", "row"};
-Node part = written;
+    Node part = written;
     for (Node& entry : part.items) {
-        if (std::ranges::find(filledLater, entry.key) == filledLater.end()) entry = context.variables.Fill(entry);
+        if (std::ranges::find(filledLater, entry.key) == filledLater.end())
+            entry = context.variables.Fill(entry);
     }
     const Context own = context.Branch(static_cast<std::uint64_t>(ValueOr(part, "seed", 0)));
     Shape shape;

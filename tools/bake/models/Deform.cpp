@@ -20,7 +20,8 @@ void Divide(Shape& shape, const Node& limit) {
         Facet other = shape[i];
         const Corner& a = other.corners[edge];
         const Corner& b = other.corners[(edge + 1) % 3];
-        const Corner middle{(a.position + b.position) / 2.0F, (a.uv + b.uv) / 2.0F, (a.color + b.color) / 2.0F};
+        const Corner middle{(a.position + b.position) / 2.0F, (a.uv + b.uv) / 2.0F,
+                            (a.color + b.color) / 2.0F};
         shape[i].corners[edge] = other.corners[(edge + 1) % 3] = middle;
         shape.push_back(std::move(other));
     }
@@ -32,7 +33,8 @@ void Reshape(Shape& shape, Mover move) {
     const Bounds bounds = Measure(shape);
     const float height = std::max(bounds.Size().y, 0.0001F);
     for (Facet& facet : shape) {
-        for (Corner& corner : facet.corners) move(corner.position, (corner.position.y - bounds.min.y) / height);
+        for (Corner& corner : facet.corners)
+            move(corner.position, (corner.position.y - bounds.min.y) / height);
     }
 }
 
@@ -63,11 +65,13 @@ void Deform(Shape& shape, const Node& part, std::uint64_t seed) {
     }
     if (const float degrees = ValueOr(part, "bend", 0.0F); degrees != 0) Bend(shape, degrees);
     if (const auto droop = Optional<float>(part, "droop")) {
-const Vec3 size = Measure(shape).Size();
-const float radius = std::max(size.x, size.z) / 2;
-Reshape(shape, [&](Vec3& point, float /*share*/) { point.y -= *droop * (point.x * point.x + point.z * point.z) / (radius * radius); });
-}
-if (const Node* rough = part.Find("rough")) {
+        const Vec3 size = Measure(shape).Size();
+        const float radius = std::max(size.x, size.z) / 2;
+        Reshape(shape, [&](Vec3& point, float /*share*/) {
+            point.y -= *droop * (point.x * point.x + point.z * point.z) / (radius * radius);
+        });
+    }
+    if (const Node* rough = part.Find("rough")) {
         const Vec3 reach = ReadTriple(*rough);
         Reshape(shape, [&](Vec3& point, float /*share*/) {
             Random random = ChanceAt(seed, point);
@@ -81,13 +85,14 @@ void ChooseFaces(Shape& shape, const Node& part) {
     if (const Node* omitted = part.Find("omit")) {
         for (const Node& facing : OneOrMany(*omitted)) {
             const Vec3 direction = DirectionOf(ReadAs<Facing>(facing));
-            std::erase_if(shape, [&](const Facet& facet) { return glm::dot(facet.Normal(), direction) > 0.9F; });
+            std::erase_if(shape,
+                          [&](const Facet& facet) { return glm::dot(facet.Normal(), direction) > 0.9F; });
         }
     }
     if (const auto role = Optional<Role>(part, "collider")) {
-for (Facet& facet : shape) facet.role = *role;
-}
-if (ValueOr(part, "inside", false)) Flip(shape);
+        for (Facet& facet : shape) facet.role = facet.role == Role::only ? facet.role : *role;
+    }
+    if (ValueOr(part, "inside", false)) Flip(shape);
     if (ValueOr(part, "twoSided", false)) {
         Shape backs = shape;
         Flip(backs);

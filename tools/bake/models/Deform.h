@@ -4,7 +4,8 @@
 
 namespace bake::models {
 
-/// Applies a part's `divide`, `taper`, `lean`, `bend`, `droop` and `rough`, in that order. Closed shapes stay closed.
+/// Applies a part's `divide`, `taper`, `lean`, `bend`, `droop` and `rough`, in that order. Closed shapes stay
+/// closed.
 void Deform(Shape& shape, const Node& part, std::uint64_t seed);
 
 /// Applies a part's `omit`, `collider`, `inside` and `twoSided`.

@@ -12,7 +12,8 @@ struct Frame {
 };
 
 Frame FrameOf(Vec3 normal) {
-    const Vec3 right = std::abs(normal.y) > 0.98F ? axis::right : glm::normalize(glm::cross(normal, axis::up));
+    const Vec3 right =
+        std::abs(normal.y) > 0.98F ? axis::right : glm::normalize(glm::cross(normal, axis::up));
     return {right, glm::cross(normal, right)};
 }
 
@@ -26,9 +27,10 @@ Vec3 NearestAxis(Vec3 normal) {
 }
 
 void Fit(Facet& facet, const Bounds& bounds, Vec3 side) {
-const Frame frame = FrameOf(side);
+    const Frame frame = FrameOf(side);
     const Vec2 size = glm::max(glm::abs(frame.Project(bounds.Size())), 0.0001F);
-    for (Corner& corner : facet.corners) corner.uv = frame.Project(corner.position - bounds.Center()) / size + 0.5F;
+    for (Corner& corner : facet.corners)
+        corner.uv = frame.Project(corner.position - bounds.Center()) / size + 0.5F;
 }
 
 /// Once round y, with the middle of the picture facing forward.
@@ -40,9 +42,10 @@ void Wrap(Facet& facet, const Bounds& bounds) {
     const float middle = around(facet.Center());
     for (Corner& corner : facet.corners) {
         const Vec3 spoke = corner.position - bounds.Center();
-const bool onAxis = std::hypot(spoke.x, spoke.z) < bounds.Size().x * 0.05F;
-const float u = onAxis ? middle : around(corner.position);
-        corner.uv = {u - std::round(u - middle), (bounds.max.y - corner.position.y) / std::max(bounds.Size().y, 0.0001F)};
+        const bool onAxis = std::hypot(spoke.x, spoke.z) < bounds.Size().x * 0.05F;
+        const float u = onAxis ? middle : around(corner.position);
+        corner.uv = {u - std::round(u - middle),
+                     (bounds.max.y - corner.position.y) / std::max(bounds.Size().y, 0.0001F)};
     }
 }
 
@@ -57,9 +60,10 @@ void Map(Shape& shape, const Node& part, Mapping usual) {
         if (std::exchange(facet.mapped, true)) continue;
         if (mapping == Mapping::local) MapByPlace(facet);
         if (mapping == Mapping::fit) Fit(facet, bounds, NearestAxis(facet.Normal()));
-if (mapping == Mapping::top) Fit(facet, bounds, axis::up);
+        if (mapping == Mapping::top) Fit(facet, bounds, axis::up);
         if (mapping == Mapping::wrap) Wrap(facet, bounds);
-        for (Corner& corner : facet.corners) corner.uv = glm::mix(Vec2(crop), Vec2(crop.z, crop.w), corner.uv);
+        for (Corner& corner : facet.corners)
+            corner.uv = glm::mix(Vec2(crop), Vec2(crop.z, crop.w), corner.uv);
     }
 }
 

@@ -4,7 +4,9 @@
 
 namespace bake::models {
 
-Vec3 Facet::Center() const { return (corners[0].position + corners[1].position + corners[2].position) / 3.0F; }
+Vec3 Facet::Center() const {
+    return (corners[0].position + corners[1].position + corners[2].position) / 3.0F;
+}
 
 Vec3 Facet::Cross() const {
     return glm::cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
@@ -88,19 +90,19 @@ void LayAlong(Shape& shape, Axis along) {
 }
 
 Shape Visible(Shape shape) {
-std::erase_if(shape, [](const Facet& facet) { return facet.role == Role::only; });
-return shape;
+    std::erase_if(shape, [](const Facet& facet) { return facet.role == Role::only; });
+    return shape;
 }
 
 Shape Collided(const Shape& shape) {
-Shape bare;
-for (const Facet& facet : shape) {
-if (facet.role == Role::seen) continue;
-AddTriangle(bare, facet.corners[0].position, facet.corners[1].position, facet.corners[2].position);
-}
-// Smoothed over every edge, facets share all their corners.
-for (Facet& facet : bare) facet.crease = 180;
-return bare;
+    Shape bare;
+    for (const Facet& facet : shape) {
+        if (facet.role == Role::seen) continue;
+        AddTriangle(bare, facet.corners[0].position, facet.corners[1].position, facet.corners[2].position);
+    }
+    // Smoothed over every edge, facets share all their corners.
+    for (Facet& facet : bare) facet.crease = 180;
+    return bare;
 }
 
 Bounds Measure(const Shape& shape) {

@@ -8,7 +8,9 @@ namespace bake::models {
 namespace {
 
 struct Snow {
-    static void Describe(Type<Snow>& type) { type.FIELD(depth).FIELD(slope).FIELD(color).FIELD(material).FIELD(tile); }
+    static void Describe(Type<Snow>& type) {
+        type.FIELD(depth).FIELD(slope).FIELD(color).FIELD(material).FIELD(tile);
+    }
 
     float depth = 0;   ///< 0 only whitens the faces, and costs no triangles.
     float slope = 50;  ///< The steepest that it stays on.
@@ -46,7 +48,8 @@ void AddSnow(Shape& shape, const Node& settings) {
     Shape bare;
     Shape cover;
     for (Facet& facet : shape) {
-        const bool settles = facet.role != Role::only && facet.Normal().y >= std::cos(glm::radians(snow.slope)) &&
+        const bool settles = facet.role != Role::only &&
+                             facet.Normal().y >= std::cos(glm::radians(snow.slope)) &&
                              !roofs.Block(facet.Center() + axis::up * 0.002F, axis::up, 100);
         (settles ? cover : bare).push_back(std::move(facet));
     }

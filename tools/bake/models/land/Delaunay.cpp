@@ -35,7 +35,8 @@ std::vector<TriangleIndices> Delaunay(const Outline& points) {
     constexpr double far = 20'000;
     engine::Random random(1);
     std::vector<Point> all;
-    for (const engine::Vec2 point : points) all.push_back(Point(point) + Point{random.Between(0, nudge), random.Between(0, nudge)});
+    for (const engine::Vec2 point : points)
+        all.push_back(Point(point) + Point{random.Between(0, nudge), random.Between(0, nudge)});
     const std::size_t count = all.size();
     all.insert(all.end(), {{-far, -far}, {far, -far}, {0, far}});
 
@@ -63,7 +64,8 @@ std::vector<TriangleIndices> Delaunay(const Outline& points) {
         for (const auto& [from, to] : rim) open.emplace_back(all, TriangleIndices{from, to, index});
     }
     for (const Cell& cell : open) triangles.push_back(cell.corners);
-    std::erase_if(triangles, [&](const TriangleIndices& corners) { return std::ranges::max(corners) >= count; });
+    std::erase_if(triangles,
+                  [&](const TriangleIndices& corners) { return std::ranges::max(corners) >= count; });
     return triangles;
 }
 

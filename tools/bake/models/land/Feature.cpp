@@ -35,7 +35,8 @@ float HeightIn(const Outline& profile, float distance) {
 Outline ReadProfile(const Node& node) {
     Outline profile;
     for (const Node& point : ReadList(node, 1)) profile.push_back(ReadAs<Vec2>(point));
-    if (!std::ranges::is_sorted(profile, {}, [](Vec2 point) { return point.x; })) node.Fail("list the nearest distance first");
+    if (!std::ranges::is_sorted(profile, {}, [](Vec2 point) { return point.x; }))
+        node.Fail("list the nearest distance first");
     return profile;
 }
 
@@ -77,7 +78,9 @@ Bearing Feature::BearingOf(Vec2 place) const {
         const float ahead = glm::dot(offset, stretch) / length;
         const float share = glm::clamp(ahead / length, 0.0F, 1.0F);
         if (const float distance = glm::distance(offset, stretch * share); distance < nearest.distance) {
-            nearest = {distance, glm::mix(spine[i - 1].y, spine[i].y, share), {Cross(offset, stretch) / length, travelled + ahead}};
+            nearest = {distance,
+                       glm::mix(spine[i - 1].y, spine[i].y, share),
+                       {Cross(offset, stretch) / length, travelled + ahead}};
         }
         travelled += length;
     }
@@ -98,11 +101,14 @@ Outline Feature::Corners(float spacing) const {
             std::ranges::copy(Offset(line, -reach, false), std::back_inserter(added));
         } else if (kind == Kind::site) {
             const Vec2 far = half + reach;
-            for (const Outline& side : {Outline{{-half.x, far.y}, {half.x, far.y}}, Outline{{far.x, -half.y}, {far.x, half.y}}}) {
-                for (const Vec2 point : Pace(side, spacing)) added.insert(added.end(), {line[0] + point, line[0] - point});
+            for (const Outline& side :
+                 {Outline{{-half.x, far.y}, {half.x, far.y}}, Outline{{far.x, -half.y}, {far.x, half.y}}}) {
+                for (const Vec2 point : Pace(side, spacing))
+                    added.insert(added.end(), {line[0] + point, line[0] - point});
             }
         } else {
-            for (const Vec2 point : Circle(reach, 6 + static_cast<int>(4 * reach / spacing))) added.push_back(line[0] + point);
+            for (const Vec2 point : Circle(reach, 6 + static_cast<int>(4 * reach / spacing)))
+                added.push_back(line[0] + point);
         }
         corners.insert(corners.end(), added.begin(), added.end());
     }

@@ -33,7 +33,8 @@ float Land::HeightAt(Vec2 place) const {
         height = glm::mix(bearing.height + HeightIn(feature.profile, bearing.distance), height,
                           glm::smoothstep(reach, reach + fade, bearing.distance));
     };
-    for (const auto& [feature, bearing] : levelling) level(*feature, bearing, feature->profile.back().x, feature->blend);
+    for (const auto& [feature, bearing] : levelling)
+        level(*feature, bearing, feature->profile.back().x, feature->blend);
     // Open ground comes last, so that a path cuts through the bank of the road that it leaves.
     for (const auto& [feature, bearing] : levelling) level(*feature, bearing, feature->edge, 1);
     return height;
@@ -42,7 +43,8 @@ float Land::HeightAt(Vec2 place) const {
 float Land::Remoteness(Vec2 place) const {
     float least = std::numeric_limits<float>::max();
     for (const Feature& feature : features) {
-        if (feature.kind != Feature::Kind::mound) least = std::min(least, feature.BearingOf(place).distance - feature.edge);
+        if (feature.kind != Feature::Kind::mound)
+            least = std::min(least, feature.BearingOf(place).distance - feature.edge);
     }
     return least;
 }
@@ -50,7 +52,8 @@ float Land::Remoteness(Vec2 place) const {
 const Feature* Land::OpenAt(Vec2 place) const {
     const Feature* found = nullptr;
     for (const Feature& feature : features) {
-        if (feature.kind != Feature::Kind::mound && feature.BearingOf(place).distance <= feature.edge) found = &feature;
+        if (feature.kind != Feature::Kind::mound && feature.BearingOf(place).distance <= feature.edge)
+            found = &feature;
     }
     return found;
 }
@@ -58,7 +61,8 @@ const Feature* Land::OpenAt(Vec2 place) const {
 Outline Land::Grid(float step, float stray, std::uint64_t seed) const {
     constexpr float mostPlaces = 500'000;
     const Vec2 cells = glm::ceil((high - low) / step);
-    if (cells.x * cells.y > mostPlaces) throw Fault("a spacing of {} is too fine for a land of this size", step);
+    if (cells.x * cells.y > mostPlaces)
+        throw Fault("a spacing of {} is too fine for a land of this size", step);
     Outline places;
     for (int row = 0; row <= static_cast<int>(cells.y); ++row) {
         for (int column = 0; column <= static_cast<int>(cells.x); ++column) {
@@ -73,8 +77,11 @@ Outline Land::Grid(float step, float stray, std::uint64_t seed) const {
 float Noise(Vec2 place, std::uint64_t seed) {
     const Vec2 cell = glm::floor(place);
     const Vec2 share = glm::smoothstep(0.0F, 1.0F, place - cell);
-    const auto corner = [&](float x, float y) { return ChanceAt(seed, {cell + Vec2(x, y), 0}).Between(-1, 1); };
-    return glm::mix(glm::mix(corner(0, 0), corner(1, 0), share.x), glm::mix(corner(0, 1), corner(1, 1), share.x), share.y);
+    const auto corner = [&](float x, float y) {
+        return ChanceAt(seed, {cell + Vec2(x, y), 0}).Between(-1, 1);
+    };
+    return glm::mix(glm::mix(corner(0, 0), corner(1, 0), share.x),
+                    glm::mix(corner(0, 1), corner(1, 1), share.x), share.y);
 }
 
 }  // namespace bake::models

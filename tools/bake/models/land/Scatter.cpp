@@ -19,7 +19,9 @@ public:
     bool Holds(Vec2 place) const {
         const float remoteness = land.Remoteness(place);
         if (remoteness < distance.x || remoteness > distance.y) return false;
-        if (std::ranges::any_of(avoided, [&](Vec3 circle) { return glm::distance(place, Vec2(circle)) < circle.z; })) return false;
+        if (std::ranges::any_of(avoided,
+                                [&](Vec3 circle) { return glm::distance(place, Vec2(circle)) < circle.z; }))
+            return false;
         const Vec2 beside(land.HeightAt(place + Vec2(1, 0)), land.HeightAt(place + Vec2(0, 1)));
         return glm::length(beside - land.HeightAt(place)) <= steepest;
     }
@@ -66,10 +68,13 @@ Shape Scatter(const Node& part, const Context& context) {
 
     Shape shape;
     for (const Vec2 place : land.Grid(spacing, 0.38F, context.seed)) {
-        if (Noise(place / (spacing * spacingsPerPatch), context.seed) > 2 * cover - 1 || !habitat.Holds(place)) continue;
+        if (Noise(place / (spacing * spacingsPerPatch), context.seed) > 2 * cover - 1 ||
+            !habitat.Holds(place))
+            continue;
         Random random = ChanceAt(context.seed, {place, 0});
         const Quat turn = FromEuler({0, random.Between(0, 360), 0});
-        Append(shape, Planted(part.At("scatter"), context.Branch(random.Next()), {place.x, land.HeightAt(place), place.y}, turn));
+        Append(shape, Planted(part.At("scatter"), context.Branch(random.Next()),
+                              {place.x, land.HeightAt(place), place.y}, turn));
     }
     return shape;
 }
@@ -78,7 +83,8 @@ Shape Row(const Node& part, const Context& context) {
     const Land land(part.At("over"));
     const Outline line = Offset(ReadLine(land, part.At("line")), -ValueOr(part, "offset", 0.0F), false);
     Ring stops;
-    for (const Vec2 place : Pace(line, ReadPositive(part.At("spacing")))) stops.emplace_back(place.x, land.HeightAt(place), place.y);
+    for (const Vec2 place : Pace(line, ReadPositive(part.At("spacing"))))
+        stops.emplace_back(place.x, land.HeightAt(place), place.y);
 
     const auto isFree = [&](std::size_t i) { return i < stops.size() && !land.OpenAt(OnMap(stops[i])); };
     Shape shape;
@@ -90,7 +96,8 @@ Shape Row(const Node& part, const Context& context) {
         each.variables.Set("span", Number(glm::length(OnMap(step))));
         each.variables.Set("climb", Number(step.y));
         each.variables.Set("more", Number(isFree(i + 1) ? 1 : 0));
-        Append(shape, Planted(part.At("row"), each, stops[i], FromEuler({0, glm::degrees(std::atan2(step.x, step.z)), 0})));
+        Append(shape, Planted(part.At("row"), each, stops[i],
+                              FromEuler({0, glm::degrees(std::atan2(step.x, step.z)), 0})));
     }
     return shape;
 }

@@ -13,7 +13,8 @@ namespace {
 Outline ChooseCorners(const Land& land, float spacing, float margin) {
     Outline chosen;
     const auto isFree = [&](Vec2 place, float gap) {
-        return std::ranges::none_of(chosen, [&](Vec2 other) { return glm::dot(place - other, place - other) < gap * gap; });
+        return std::ranges::none_of(
+            chosen, [&](Vec2 other) { return glm::dot(place - other, place - other) < gap * gap; });
     };
     for (const Feature& feature : land.features | std::views::reverse) {
         for (const Vec2 place : feature.Corners(spacing * 0.8F)) {
@@ -24,7 +25,8 @@ Outline ChooseCorners(const Land& land, float spacing, float margin) {
     Outline filling;
     for (const Vec2 place : land.Grid(spacing, 0.25F, 0)) {
         const float remoteness = land.Remoteness(place);
-        if (remoteness >= 0 && remoteness < margin + 2 * spacing && isFree(place, spacing * 0.55F)) filling.push_back(place);
+        if (remoteness >= 0 && remoteness < margin + 2 * spacing && isFree(place, spacing * 0.55F))
+            filling.push_back(place);
     }
     chosen.insert(chosen.end(), filling.begin(), filling.end());
     return chosen;
@@ -55,7 +57,8 @@ void Pave(Facet& facet, const Feature& feature) {
 void CoatSteep(Shape& shape, const Node& steep) {
     RequireKeys(steep, {"slope", "color", "material", "tile"});
     const float limit = std::cos(glm::radians(ValueOr(steep, "slope", 45.0F)));
-    const auto rest = std::ranges::stable_partition(shape, [&](const Facet& facet) { return facet.Normal().y >= limit; });
+    const auto rest =
+        std::ranges::stable_partition(shape, [&](const Facet& facet) { return facet.Normal().y >= limit; });
     Shape cliffs(rest.begin(), rest.end());
     Coat(cliffs, steep);
     std::ranges::copy(cliffs, rest.begin());
@@ -76,7 +79,9 @@ Shape Terrain(const Node& part) {
         Facet facet{.corners = {corners[a], corners[c], corners[b]}};
         const Vec2 middle = OnMap(facet.Center());
         // Long slivers only bridge the bays of the land's rim.
-        const float longest = std::max({glm::distance(places[a], places[b]), glm::distance(places[b], places[c]), glm::distance(places[c], places[a])});
+        const float longest =
+            std::max({glm::distance(places[a], places[b]), glm::distance(places[b], places[c]),
+                      glm::distance(places[c], places[a])});
         const float remoteness = land.Remoteness(middle);
         if (remoteness > margin || (remoteness > 0 && longest > 4 * spacing)) continue;
         if (const Feature* open = land.OpenAt(middle); open && open->material) Pave(facet, *open);
@@ -108,7 +113,8 @@ Shape Barrier(const Node& part) {
             crossings.emplace_back(place.x, land.HeightAt(place), place.y);
         }
         for (std::size_t i = 1; i < crossings.size(); i += 2) {
-            AddQuad(shape, crossings[i - 1] + depth, crossings[i - 1] + height, crossings[i] + height, crossings[i] + depth);
+            AddQuad(shape, crossings[i - 1] + depth, crossings[i - 1] + height, crossings[i] + height,
+                    crossings[i] + depth);
         }
     }
     return shape;
