@@ -23,7 +23,7 @@ void WarmUsualSurfaces(SurfacePainter& painter) {
     const GpuMesh moving(triangle);
     GpuMesh baked(triangle);
     baked.SetVertexLight(std::array<Texel, 3>{});
-    const auto lightmap = Sample(evenSize, evenSize, false);
+    const auto lightmap = Sample(oddSize, oddSize, false);
 
     for (const auto& texture : {Asset<Texture>(), Asset<Texture>("", Sample(evenSize, evenSize, true))}) {
         const Material solid{.texture = texture};
