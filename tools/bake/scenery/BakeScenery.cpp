@@ -3,6 +3,7 @@
 #include "bake/scenery/Chunks.h"
 #include "bake/scenery/Probes.h"
 #include "bake/scenery/Surfaces.h"
+#include "engine/base/Random.h"
 #include "engine/scenery/StoredLight.h"
 
 namespace bake {

@@ -48,7 +48,7 @@ void AddToGroups(std::vector<Bounds>& groups, Bounds box) {
 /// None inside something.
 std::optional<Probe> Measure(const Lighting& lighting, Vec3 position) {
     // The same rays everywhere, so that light does not flicker on a thing that moves.
-    const Pattern pattern(0);
+    const Pattern pattern;
     std::array<Vec4, Probe::sideCount> sums{};
     int inside = 0;
     for (int ray = 0; ray < probeRays; ++ray) {

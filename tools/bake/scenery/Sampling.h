@@ -3,17 +3,19 @@
 #include <numbers>
 
 #include "bake/Prelude.h"
-#include "engine/base/Random.h"
 
 namespace bake {
 
-/// Points spread evenly over the unit square. Each seed shifts them, which turns bands into fine noise.
+/// Points spread evenly over the unit square.
 class Pattern {
 public:
-    explicit Pattern(std::size_t seed) {
-        Random dice(seed);
-        shift.x = dice.Between(0, 1);
-        shift.y = dice.Between(0, 1);
+    Pattern() = default;
+
+    /// The texels of each 4 by 4 block fill each other's gaps, so that a blur over them leaves no blotches.
+    explicit Pattern(glm::ivec2 texel) {
+        constexpr std::array<float, 16> order{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+        const float turn = order[static_cast<std::size_t>(texel.y % 4 * 4 + texel.x % 4)];
+        shift = {(turn + 0.5F) / order.size(), turn * std::numbers::sqrt2_v<float>};
     }
 
     /// Point `index` of `count`: rows in order, columns by the golden ratio.
@@ -24,7 +26,7 @@ public:
     }
 
 private:
-    Vec2 shift{0};
+    Vec2 shift{0.5F};
 };
 
 inline Vec2 OnCircle(float turns) {

@@ -7,7 +7,7 @@ namespace bake {
 namespace {
 
 /// The first round only gives the second something to bounce.
-constexpr std::array gatherRays{6, 32};
+constexpr std::array gatherRays{5, 24};
 constexpr int gatherBlurPasses = 4;
 /// A site that sees the backs of surfaces with more than this share of its rays lies inside something.
 constexpr float buriedShare = 0.5F;
@@ -20,6 +20,12 @@ void ForEachSite(const Atlas& atlas, FunctionRef<void(std::size_t index, const S
             if (atlas.sites[i].IsUsed()) visit(i, atlas.sites[i]);
         }
     });
+}
+
+/// Vertices are not blurred, and all use the same rays, so that those in one place agree.
+Pattern PatternOf(const Atlas& atlas, std::size_t site) {
+    const int index = static_cast<int>(site);
+    return site < atlas.TexelCount() ? Pattern({index % atlas.size.x, index / atlas.size.x}) : Pattern();
 }
 
 Vec3 LampLight(const Lighting& lighting, const Site& site, const Pattern& pattern) {
@@ -55,15 +61,16 @@ void LightSurfaces(Lighting& lighting) {
     const Atlas& atlas = lighting.atlas;
     const Blur blur(atlas, lighting.tracer);
     LightValues direct(atlas.sites.size(), Vec3(0));
-    ForEachSite(atlas,
-                [&](std::size_t i, const Site& site) { direct[i] = LampLight(lighting, site, Pattern(i)); });
+    ForEachSite(atlas, [&](std::size_t i, const Site& site) {
+        direct[i] = LampLight(lighting, site, PatternOf(atlas, i));
+    });
 
     lighting.surfaces = direct;
     for (const int rays : gatherRays) {
         LightValues light(direct.size(), lighting.scene.ground);
         Soundness sound(direct.size());
         ForEachSite(atlas, [&](std::size_t i, const Site& site) {
-            const std::optional<Vec3> gathered = Gather(lighting, site, Pattern(i), rays);
+            const std::optional<Vec3> gathered = Gather(lighting, site, PatternOf(atlas, i), rays);
             sound[i] = gathered.has_value();
             if (gathered) light[i] = *gathered;
         });
