@@ -44,6 +44,7 @@ std::size_t IndexOf(const std::vector<Named>& all, std::string_view name, std::s
     const auto found = std::ranges::find(all, name, &Named::name);
     if (found != all.end()) return static_cast<std::size_t>(found - all.begin());
     std::vector<std::string_view> known;
+    known.reserve(all.size());
     for (const Named& each : all) known.push_back(each.name);
     throw Fault("unknown {} '{}'; {}", what, name, Suggest(name, known));
 }

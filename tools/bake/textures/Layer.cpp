@@ -148,6 +148,7 @@ void PaintLayer(Picture& picture, const Node& written, const Sheet& sheet) {
         first = Node::Scalar("1");
     } else {
         std::vector<std::string_view> names;
+        names.reserve(sources.size());
         for (const Source& each : sources) names.push_back(each.name);
         first.Fail("a layer begins with its source, not with '{}'; {}", first.key, Suggest(first.key, names));
     }

@@ -12,7 +12,7 @@ using Pixel = glm::ivec2;
 /// A value for each pixel, counted from the upper left.
 template <class T>
 struct Plane {
-    Plane(Pixel extent, bool wraps, T value = T(0))
+    Plane(Pixel extent, bool wraps, T value = {})
         : size(extent), tiles(wraps), values(static_cast<std::size_t>(size.x * size.y), value) {}
 
     /// Beyond the edge a plane that tiles starts over, and any other repeats its edge.
