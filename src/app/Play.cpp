@@ -22,6 +22,7 @@ std::uint64_t FreshSeed() {
 void RunFrames(World& world, Display& display) {
     const auto& application = world.Use<Application>();
     Renderer renderer(world);
+    renderer.WarmUp();
     Devices devices(world, display.Handle());
     FrameClock clock;
     std::optional<bool> verticalSync;
