@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "game/Singleton.h"
+#include "game/core/Player/PlayerController.h"
 
 namespace game {
 namespace {
@@ -176,7 +177,9 @@ void Settings::SetCameraSensitivity(float value) {
     ApplyLookSpeed();
 }
 
-void Settings::ApplyLookSpeed() const {}
+void Settings::ApplyLookSpeed() const {
+    if (PlayerController::instance) PlayerController::instance->lookSpeed = cameraSensitivity;
+}
 
 void Settings::ShotButtonSetState() {
     if (Flip(shotButtonState)) ApplyShotButton();

@@ -1,0 +1,83 @@
+#include "engine/platform/Application.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+
+class ServicesTest : public GameTest {
+protected:
+    std::string File(std::string_view name) const { return ReadFile(data->Location() / name).value_or(""); }
+};
+
+TEST_F(ServicesTest, EachBackEndGetsItsOwnEncoding) {
+    struct Case {
+        const char* call;
+        const char* flat;
+        const char* nested;
+    };
+    const Case cases[] = {
+        {"SendLetterEvent Read_Letter 4", R"("Letter_Number","value":4)", R"({"Letter_Number":4})"},
+        {"SendPlayerDeathEvent", R"("Killer_Name","value":"Dan")",
+         R"({"Level_Name":{"Test Room":{"Killer_Name":"Dan"}}})"},
+        {"SendBuyProductEvent Medkit", R"("Level_Name","value":"Test Room")",
+         R"({"Level_Name":{"Test Room":{}}})"},
+        {"SendRoadEvent Chunk", R"("Total_Score","value":0)",
+         R"({"Time":"","Total_Score":0,"Amount_Health":)"},
+    };
+    Play(
+        "load \"Test Room\"\nexpect events[\"Open_Level_Test Room\"] == 1\nset AnalyticsEvents.killerName "
+        "Dan");
+    for (const Case& each : cases) {
+        Play("call AnalyticsEvents.{}", each.call);
+        EXPECT_THAT(File("analytics-flat.jsonl"), HasSubstr(each.flat));
+        EXPECT_THAT(File("analytics-nested.jsonl"), HasSubstr(each.nested));
+    }
+}
+
+TEST_F(ServicesTest, AnEventsTypeDecidesHowOftenItIsSent) {
+    Play("load Menu");
+    for (const auto& [type, sent] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 0}}) {
+        Play(R"(call AnalyticsEvents.SendSimpleEvent {0} Type_{0}
+                call AnalyticsEvents.SendSimpleEvent {0} Type_{0}
+                expect events["Type_{0}"] == {1})",
+             type, sent);
+    }
+    Restart();
+    Play("load Menu\ncall AnalyticsEvents.SendSimpleEvent 1 Type_1\nexpect events[\"Type_1\"] == 0");
+}
+
+TEST_F(ServicesTest, TheStartUpCheckRetriesEveryTenSecondsUntilItHolds) {
+    const Path obstacle = data->Location() / "reports";
+    WriteFile(obstacle, "a file where a folder must go");
+    Play("load Menu\nwait 15\nexpect AnalyticsDependencies.analyticsReadyState == false");
+    std::filesystem::remove(obstacle);
+    Play("wait 4\nexpect AnalyticsDependencies.analyticsReadyState == false");
+    Play("wait 20\nexpect AnalyticsDependencies.analyticsReadyState == true");
+    EXPECT_EQ(log.Count("Could not resolve all dependencies: reportsFolderUnusable"), 2);
+    EXPECT_EQ(log.Count("All dependencies are resolved"), 1);
+}
+
+TEST_F(ServicesTest, TheTestersExceptionsLeaveACrashReport) {
+    Play("load Menu\nframes 1");
+    EXPECT_THAT(Try("spawn \"Crash Report Tester\" 0 0 0"), HasSubstr("test exception please ignore"));
+    Play("frames 60");
+    EXPECT_NE(Try("frames 1"), "");
+    EXPECT_EQ(log.TakeFaults().size(), 2U);
+    EXPECT_THAT(File("reports/crashes.jsonl"), HasSubstr("test exception please ignore"));
+}
+
+TEST_F(ServicesTest, TheLastDeepLinkIsKeptAcrossScenes) {
+    Play("expect ProcessDeepLinkManager.deeplinkURL == \"None\"");
+    options.deepLink = "vaskor://first";
+    Restart();
+    Play("load Start\nload Menu\nexpect ProcessDeepLinkManager.deeplinkURL == \"vaskor://first\"");
+    GetWorld().Use<Application>().ActivateDeepLink("vaskor://second");
+    Play("expect ProcessDeepLinkManager.deeplinkURL == \"vaskor://second\"");
+    EXPECT_EQ(log.Count("Deep Link Activated: vaskor://"), 2);
+    EXPECT_EQ(log.Count("Store: googlePlay"), 2);
+}
+
+}  // namespace
+}  // namespace game

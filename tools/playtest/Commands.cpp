@@ -1,0 +1,166 @@
+#include "playtest/Commands.h"
+
+#include <ostream>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Scenes.h"
+#include "engine/base/Text.h"
+#include "engine/input/Keys.h"
+#include "engine/input/Touches.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Inspection.h"
+#include "playtest/Fingers.h"
+#include "playtest/Monkey.h"
+#include "playtest/Pilot.h"
+#include "playtest/Values.h"
+
+namespace playtest {
+namespace {
+
+constexpr float usualPatience = 60.0F;
+
+/// VALUE OP LITERAL.
+struct Condition {
+    std::string_view expression;
+    std::string_view comparison;
+    Node literal;
+
+    explicit Condition(Words& words)
+        : expression(words.TakeRaw()), comparison(words.TakeRaw()), literal(words.TakeLiteral()) {
+        Compare({}, comparison, {});  // A wrong operator should not take a minute of waiting to show.
+    }
+
+    /// What stands in its way, or none if it holds. A value that cannot be reached may yet come to exist.
+    std::optional<std::string> Objection(World& world) const {
+        std::string found;
+        try {
+            const Value value = Evaluate(world, expression);
+            if (Compare(value, comparison, ValueOf(literal))) return std::nullopt;
+            found = std::holds_alternative<std::string>(value) ? '"' + ToText(value) + '"' : ToText(value);
+        } catch (const Fault& fault) {
+            found = fmt::format("no value ({})", fault.what());
+        }
+        return fmt::format("expected {} {}, found {}", comparison, literal.text, found);
+    }
+
+    void Await(Line& line, int frames) const {
+        for (; frames > 0 && Objection(line.world); --frames) line.session.RunFrames();
+        if (const auto objection = Objection(line.world)) throw Fault("{}", *objection);
+    }
+};
+
+void Expect(Line& line) { Condition(line.words).Await(line, 0); }
+
+void Until(Line& line) {
+    const Condition condition(line.words);
+    condition.Await(line,
+                    line.session.FramesIn(line.words.IsEmpty() ? usualPatience : line.words.Take<float>()));
+}
+
+template <void (Touches::*report)(int, Vec2)>
+void RawFinger(Line& line) {
+    const int id = line.words.Take<int>();
+    (line.world.Use<Touches>().*report)(id, line.TakePoint());
+}
+
+void Key(Line& line) {
+    const auto name = line.words.Take<std::string>();
+    line.world.Use<Keys>().Down(name);
+    line.session.RunFrames();
+    line.world.Use<Keys>().Up(name);
+    line.session.RunFrames();
+}
+
+void Hold(Line& line) {
+    SceneObject& control = line.TakeObject();
+    Press(line.session, control, line.words.Take<float>());
+}
+
+void DragControl(Line& line) {
+    SceneObject& control = line.TakeObject();
+    Drag(line.session, control, line.TakePoint());
+}
+
+void Store(Line& line) {
+    const auto key = line.words.Take<std::string>();
+    line.world.Use<Preferences>().Set(key, ValueOf(line.words.TakeLiteral()));
+}
+
+void LoadScene(Line& line) {
+    const auto address = line.words.Take<std::string>();
+    auto& scenes = line.world.Use<Scenes>();
+    const int changesBefore = scenes.Changes();
+    scenes.Request(address);
+    line.session.RunFrames();
+    if (scenes.Changes() == changesBefore)
+        throw Fault("expected \"{}\" to load, found that it did not", address);
+}
+
+void Spawn(Line& line) {
+    const auto original = line.world.Use<Assets>().Get<Template>(line.words.Take<std::string>());
+    const Vec3 position{line.words.Take<float>(), line.words.Take<float>(), line.words.Take<float>()};
+    line.world.Use<Scenes>().Spawn(original, position, FromEuler({0, 0, 0}));
+    line.session.RunFrames();
+}
+
+void Set(Line& line) {
+    const std::string_view target = line.words.TakeRaw();
+    PathOf(line.world, target).Assign(line.words.TakeLiteral());
+}
+
+void Call(Line& line) {
+    const std::string_view operation = line.words.TakeRaw();
+    PathOf(line.world, operation).Invoke(line.words.TakeRest());
+}
+
+void CheckLayout(Line& line) {
+    const std::vector<std::string> flaws = FindLayoutFlaws(line.world);
+    if (!flaws.empty()) throw Fault("expected all to fit, found: {}", fmt::join(flaws, "; "));
+}
+
+void Get(Line& line) { line.output << ToText(Evaluate(line.world, line.words.TakeRaw())) << '\n'; }
+
+constexpr Command commands[] = {
+    {"wait", [](Line& line) { line.session.RunFor(line.words.Take<float>()); }},
+    {"frames", [](Line& line) { line.session.RunFrames(line.words.Take<int>()); }},
+    {"down", RawFinger<&Touches::Down>},
+    {"move", RawFinger<&Touches::Move>},
+    {"up", [](Line& line) { line.world.Use<Touches>().Up(line.words.Take<int>()); }},
+    {"key", Key},
+    {"tap", [](Line& line) { Press(line.session, line.TakeObject(), 0); }},
+    {"hold", Hold},
+    {"drag", DragControl},
+    {"aim", [](Line& line) { Pilot(line.session).Aim(line.TakeObject()); }},
+    {"monkey", [](Line& line) { Monkey(line.session, line.words.Take<float>()); }},
+    {"background", [](Line& line) { line.world.services.Tell(&Service::OnBackground); }},
+
+    {"get", Get},
+    {"expect", Expect},
+    {"until", Until},
+    {"layout", CheckLayout},
+    {"screenshot", [](Line& line) { line.session.SaveScreenshot(line.words.Take<std::string>()); }},
+    {"hash", [](Line& line) { line.output << line.world.Hash() << '\n'; }},
+    {"stats", [](Line& line) { line.output << line.session.TakeStats(); }},
+
+    {"store", Store, true},
+    {"load", LoadScene, true},
+    {"spawn", Spawn, true},
+    {"set", Set, true},
+    {"call", Call, true},
+    {"internet",
+     [](Line& line) { line.world.Use<Application>().internetReachable = line.words.Take<bool>(); }, true},
+};
+
+}  // namespace
+
+const Command& FindCommand(std::string_view name) {
+    std::vector<std::string_view> known;
+    for (const Command& command : commands) {
+        if (command.name == name) return command;
+        known.push_back(command.name);
+    }
+    throw Fault("unknown command '{}'; {}", name, Suggest(name, known));
+}
+
+}  // namespace playtest

@@ -1,0 +1,123 @@
+#include "playtest/Session.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/assets/Scenes.h"
+#include "engine/display/Display.h"
+#include "engine/renderer/Renderer.h"
+#include "engine/world/FieldPath.h"
+#include "game/Game.h"
+
+namespace playtest {
+namespace {
+
+/// The yardstick is timed all through a run, so that a busy machine slows it as it does the frames.
+constexpr int framesPerYardstick = 8;
+
+}  // namespace
+
+struct Session::Painter {
+    Display display;
+    Renderer renderer;
+
+    Painter(World& world, const Options& options)
+        : display(Display::Offscreen(options.width, options.height)), renderer(world) {}
+};
+
+Session::Session(Options wanted)
+    : dice(~wanted.seed),
+      options(std::move(wanted)),
+      faultListener([this](LogLevel level, std::string_view line) {
+          if (level == LogLevel::fault && !fault) fault = line;
+      }),
+      world(options.seed) {
+    if (options.dataFolder.empty()) options.dataFolder = ownDataFolder.emplace().Location();
+    AddEngine(world, {.content = {ContentFolder::Baked(ProgramFolder() / "content"),
+                                  ContentFolder::Baked(ProgramFolder() / "test-content")},
+                      .platform = {.dataFolder = options.dataFolder,
+                                   .systemLanguage = options.language,
+                                   .deepLink = options.deepLink},
+                      .screenWidth = options.width,
+                      .screenHeight = options.height});
+    game::AddGame(world);
+    if (options.draw) GetPainter().renderer.WarmUp();
+}
+
+Session::~Session() = default;
+
+int Session::FramesIn(float seconds) const {
+    const double frames = std::round(static_cast<double>(seconds) * options.framesPerSecond);
+    if (frames < 0 || frames > std::numeric_limits<int>::max())
+        throw Fault("{} seconds cannot be waited", seconds);
+    return static_cast<int>(frames);
+}
+
+void Session::Begin() {
+    auto& scenes = world.Use<Scenes>();
+    if (scenes.Changes() == 0) scenes.LoadNow(game::firstScene);
+}
+
+void Session::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        RunFrame();
+        RequireNoFault();
+    }
+}
+
+void Session::RequireNoFault() {
+    if (fault) throw Fault("expected no fault, found: {}", *std::exchange(fault, {}));
+}
+
+void Session::RunFrame() {
+    const auto& scenes = world.Use<Scenes>();
+    const int changesBefore = scenes.Changes();
+    const double simulated = Milliseconds([&] { world.RunFrame(FrameSeconds()); });
+    const double prepared = Milliseconds([&] {
+        if (options.draw) painter->renderer.Prepare();
+    });
+    ++stats.frames;
+    if (scenes.Changes() == changesBefore) {
+        stats.simulate.push_back(simulated);
+    } else {
+        stats.load.push_back(simulated + prepared);
+    }
+    if (options.draw) DrawFrame();
+}
+
+void Session::DrawFrame() {
+    Renderer& renderer = painter->renderer;
+    if (stats.draw.size() % framesPerYardstick == 0) {
+        stats.yardstick.push_back(Milliseconds([&] {
+            renderer.DrawYardstick();
+            renderer.Finish();
+        }));
+    }
+    stats.draw.push_back(Milliseconds([&] {
+        const DrawStats drawn = renderer.Draw();
+        renderer.Finish();
+        stats.mostTriangles = std::max(stats.mostTriangles, drawn.triangles);
+        stats.mostDrawCalls = std::max(stats.mostDrawCalls, drawn.drawCalls);
+    }));
+}
+
+SceneObject& Session::Object(std::string_view pathEnd) const {
+    SceneObject* found = FindForScript(world, pathEnd);
+    if (!found) throw Fault("expected an object named \"{}\", found none", pathEnd);
+    return *found;
+}
+
+Session::Painter& Session::GetPainter() {
+    if (!painter) painter = std::make_unique<Painter>(world, options);
+    return *painter;
+}
+
+void Session::SaveScreenshot(const Path& file) {
+    Renderer& renderer = GetPainter().renderer;
+    renderer.Draw();
+    WriteFile(file, renderer.ReadScreen().ToPng());
+}
+
+std::string Session::TakeStats() { return std::exchange(stats, {}).Report(options.draw); }
+
+}  // namespace playtest

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/base/Errors.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/world/World.h"
+#include "playtest/Stats.h"
+
+namespace playtest {
+
+using namespace engine;  // NOLINT(google-build-using-namespace)
+
+struct Options {
+    Path dataFolder;  ///< A new empty one if not given.
+    std::string language = "en";
+    std::string deepLink;
+    int framesPerSecond = 60;
+    std::uint64_t seed = 1;
+    int width = 1280;
+    int height = 720;
+    bool draw = false;         ///< Every frame, and not just for screenshots.
+    bool fingersOnly = false;  ///< Refuse the commands that reach in.
+};
+
+/// One run of the whole game, on a simulated clock and without a window.
+class Session {
+public:
+    explicit Session(Options wanted);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session();
+
+    const Options& GetOptions() const { return options; }
+    World& GetWorld() { return world; }
+    float FrameSeconds() const { return 1.0F / static_cast<float>(options.framesPerSecond); }
+    int FramesIn(float seconds) const;
+
+    /// Creates the first scene, unless that has happened.
+    void Begin();
+
+    /// These raise a `Fault` as soon as the game has logged one.
+    void RunFrames(int count = 1);
+    void RunFor(float seconds) { RunFrames(FramesIn(seconds)); }
+    void RequireNoFault();
+
+    /// The first active object of that name, else the first. Raises a `Fault` if there is none.
+    SceneObject& Object(std::string_view pathEnd) const;
+
+    void SaveScreenshot(const Path& file);
+
+    /// For the frames since the last call.
+    std::string TakeStats();
+
+    /// For what scripts do at random; the game's own dice stay untouched.
+    Random dice;
+
+private:
+    struct Painter;
+
+    Painter& GetPainter();
+    void RunFrame();
+    void DrawFrame();
+
+    Options options;
+    std::optional<TemporaryFolder> ownDataFolder;
+    std::optional<std::string> fault;
+    LogListener faultListener;
+    World world;
+    std::unique_ptr<Painter> painter;
+    Stats stats;
+};
+
+}  // namespace playtest
