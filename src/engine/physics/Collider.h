@@ -30,7 +30,7 @@ public:
     Vec3 Center() const { return center; }
     void SetCenter(Vec3 point) { Change(center, point); }
 
-    /// 0 is ice, 1 is rubber on asphalt.
+    /// 0 is ice. Where two colliders touch, theirs are multiplied.
     float Friction() const { return friction; }
     void SetFriction(float value) { Change(friction, value); }
 
@@ -62,7 +62,7 @@ private:
 
     bool trigger = false;
     Vec3 center{0};
-    float friction = 0.7F;
+    float friction = 0.9F;
     std::unique_ptr<physics::Proxy> proxy;  ///< While live.
 };
 

@@ -9,7 +9,7 @@
 
 namespace engine::physics {
 
-/// A shape as Bullet knows it. It never changes, so that it can be shared.
+/// A shape as Bullet knows it. A collider that changes gets a new one.
 using Form = std::shared_ptr<btCollisionShape>;
 
 /// Makes forms, and builds the search tree of each model once in a scene.

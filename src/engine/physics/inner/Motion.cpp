@@ -1,7 +1,5 @@
 #include "engine/physics/inner/Motion.h"
 
-#include <utility>
-
 #include "engine/world/Clock.h"
 
 namespace engine::physics {
@@ -9,12 +7,21 @@ namespace {
 
 constexpr Vec3 gravity{0, -9.81F, 0};
 
-/// A body that stays below these for two seconds falls asleep. Metres and radians per second.
-constexpr float restingSpeed = 0.2F;
-constexpr float restingSpin = 1.0F;
+/// A body that stays within these for two seconds falls asleep. Bullet would judge by speed, and so let a
+/// small thing tremble for ever.
+constexpr float restingShift = 0.02F;
+constexpr float restingTurn = glm::radians(20.0F);
+
+/// Metres. It stops a thin thing from rolling down every slope.
+constexpr float rollingResistance = 0.01F;
+/// A box has its edges rounded by this share of its thinnest side, which steadies its contacts.
+constexpr float roundedShare = 0.25F;
+constexpr float mostRounding = 0.02F;
 
 /// Small things turn as if they were this wide, or each contact would set them spinning.
-constexpr float leastInertWidth = 0.25F;
+constexpr float leastInertWidth = 0.2F;
+
+float Least(Vec3 size) { return std::min({size.x, size.y, size.z}); }
 
 struct Part {
     Form form;
@@ -30,8 +37,11 @@ std::vector<Part> PartsOf(RigidBody& owner, Forms& forms) {
         const Pose& pose = collider->Object().WorldPose();
         const Shape shape = collider->LocalShape().Scaled(pose.scale);
         if (shape.kind == Shape::Kind::mesh) continue;
-        parts.push_back({forms.Make(shape), toBody * PlaceAt(pose.Apply(collider->Center()), pose.rotation),
-                         collider->Friction()});
+        const Form form = forms.Make(shape);
+        if (shape.kind == Shape::Kind::box)
+            form->setMargin(std::min(Least(shape.size) * roundedShare, mostRounding));
+        parts.push_back(
+            {form, toBody * PlaceAt(pose.Apply(collider->Center()), pose.rotation), collider->Friction()});
     }
     return parts;
 }
@@ -48,7 +58,8 @@ Motion::Motion(RigidBody& component, btDynamicsWorld& dynamicsWorld)
     : owner(component), world(dynamicsWorld) {
     for (const SceneObject* above = owner.Object().Parent(); above; above = above->Parent()) ++depth;
     body.setFlags(BT_DISABLE_WORLD_GRAVITY);
-    body.setSleepingThresholds(restingSpeed, restingSpin);
+    body.setSleepingThresholds(BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+    body.setRollingFriction(rollingResistance);
     body.setUserIndex(owner.Object().Layer());
 }
 
@@ -76,7 +87,7 @@ void Motion::Rebuild(Forms& forms) {
     if (found.empty()) whole.Include(Vec3(0));
     const Vec3 size = whole.Size();
     massCenter = whole.Center();
-    thickness = std::min({size.x, size.y, size.z});
+    thickness = Least(size);
     scale = owner.Object().WorldPose().scale;
 
     compound = std::make_unique<btCompoundShape>(false);
@@ -125,10 +136,20 @@ void Motion::StopAtSurfaces(ColliderIndex& colliders, LayerMask ground) {
                            normal * std::min(normal.dot(body.getLinearVelocity()), 0.0F));
 }
 
+void Motion::StayAwakeIfMoving() {
+    const btTransform& place = body.getCenterOfMassTransform();
+    if (place.getOrigin().distance(restingPlace.getOrigin()) < restingShift &&
+        std::abs(place.getRotation().dot(restingPlace.getRotation())) > std::cos(restingTurn / 2))
+        return;
+    restingPlace = place;
+    Wake();
+}
+
 void Motion::AfterStep(ColliderIndex& colliders, LayerMask ground) {
     // A sleeper is displaced when a body above it in the tree has moved, and must then be put back.
     if (!stepped && IsAsleep()) return;
     if (stepped) StopAtSurfaces(colliders, ground);
+    StayAwakeIfMoving();
 
     SceneObject& object = owner.Object();
     const Quat rotation = FromBullet(body.getOrientation());

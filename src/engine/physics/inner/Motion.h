@@ -38,6 +38,7 @@ public:
 private:
     void Rebuild(Forms& forms);
     void StopAtSurfaces(ColliderIndex& colliders, LayerMask ground);
+    void StayAwakeIfMoving();
 
     RigidBody& owner;
     btDynamicsWorld& world;
@@ -47,6 +48,7 @@ private:
     Vec3 massCenter{0};  ///< From its object's origin, turned with it but not scaled.
     Vec3 scale{1};
     Vec3 stepStart{0};
+    btTransform restingPlace = btTransform::getIdentity();
     float thickness = 0;  ///< Its smallest extent.
     int depth = 0;
     bool reshaped = true;

@@ -101,9 +101,8 @@ std::optional<Stance> Walker::StepUp(Stance from, Vec3 motion) const {
 }
 
 std::optional<Stance> Walker::Land(Vec3 center, float depth) const {
-    const std::optional<Hit> hit = Advance(center, -axis::up * depth);
-    if (!hit || !Supports(*hit, center)) return std::nullopt;
-    return Stance{center, hit->point.y};
+    const Stance fallen = RiseOrFall(center, -depth);
+    return fallen.footing ? std::optional(fallen) : std::nullopt;
 }
 
 Stance Walker::RiseOrFall(Vec3 center, float height) const {
@@ -124,13 +123,14 @@ bool Walker::Supports(const Hit& hit, Vec3 center) const {
     if (hit.normal.y <= 0) return false;
 
     // The round foot meets the edge of a step at a steep angle. It may rest there if the step's top is gentle
-    // and there is ground not far below; from the edge of a drop it slips.
+    // and there is ground a step below; from a higher ledge it slips.
     constexpr float inset = 0.03F;
     constexpr float lift = 0.05F;
-    const Vec3 overTop = hit.point - Direction(Level(hit.normal)) * inset + axis::up * lift;
+    const Vec3 outwards = Level(center - hit.point);
+    const Vec3 overTop = hit.point - Direction(outwards) * inset + axis::up * lift;
     const std::optional<Hit> top = colliders.Pierce(overTop, {-axis::up, 2 * lift}, filter);
-    const float reach = capsule.getHalfHeight() + capsule.getRadius() + stepHeight + 2 * skin;
-    return top && IsGentle(top->normal) && colliders.Pierce(center, {-axis::up, reach}, filter);
+    return top && IsGentle(top->normal) &&
+           colliders.Pierce(hit.point + outwards / 2.0F, {-axis::up, stepHeight + skin / 2}, filter);
 }
 
 }  // namespace engine::physics
