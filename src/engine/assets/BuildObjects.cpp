@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/assets/ReadListener.h"
 #include "engine/assets/SceneFile.h"
 
 namespace engine {
@@ -66,6 +67,8 @@ std::vector<Unread> BuildAll(std::span<const Node> objects, SceneObject& parent,
     for (const Unread& each : unread) {
         for (const Node& entry : each.fields->items)
             attempt(entry, [&] { ReadField(*each.component, entry, checking); });
+        if (auto* listener = dynamic_cast<ReadListener*>(each.component))
+            attempt(*each.fields, [&] { listener->OnFieldsRead(); });
     }
     return unread;
 }

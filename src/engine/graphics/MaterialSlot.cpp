@@ -45,7 +45,9 @@ void CodecFor<MaterialSlot>::Enter(void* address, std::string_view step, Access 
 }
 
 void CodecFor<MaterialSlot>::Hash(void* address, Hasher& hasher) const {
-    PlaceToRead(SlotAt(address).Get()).Hash(hasher);
+    // A model's own material says nothing about a run, and may have been loaded only to be drawn.
+    const MaterialSlot& slot = SlotAt(address);
+    if (slot.IsChanged()) PlaceToRead(slot.Get()).Hash(hasher);
 }
 
 void CodecFor<MaterialSlots>::Read(void* address, const Node& node, const Reader& reader) const {

@@ -15,6 +15,9 @@ public:
     /// Empty for plain vertex colour.
     const std::string& Address() const { return Shared().Address(); }
 
+    /// Replaced or written to.
+    bool IsChanged() const { return replacement || copy; }
+
     /// Forgets earlier writes. An empty one brings back the model's own.
     void Replace(Asset<Material> material);
     void SetModelsOwn(Asset<Material> material) { modelsOwn = std::move(material); }

@@ -6,33 +6,53 @@
 namespace engine {
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
-    type.PROPERTY(model, GetModel, SetModel).FIELD(materials);
-    type.PROPERTY(static, IsStatic, SetStatic).FIELD(lightmapDensity);
+    type.PROPERTY(model, ModelAddress, SetModelAddress).FIELD(materials);
+    type.Field<&MeshRenderer::isStatic>("static").FIELD(lightmapDensity);
 }
 
 void MeshRenderer::Validate() const {
-    if (model && materials.slots.size() > model->meshes.size()) {
+    if (GetModel() && materials.slots.size() > model->meshes.size()) {
         throw Fault("{} materials are given, but \"{}\" has {} mesh(es)", materials.slots.size(),
                     model.Address(), model->meshes.size());
     }
 }
 
-void MeshRenderer::SetModel(Asset<Model> shown) {
-    if (shown) {
-        const auto& meshes = shown->meshes;
-        if (materials.slots.size() < meshes.size()) materials.slots.resize(meshes.size());
-        for (std::size_t i = 0; i < meshes.size(); ++i) {
-            const std::string& address = meshes[i].material;
-            Slot(i).SetModelsOwn(address.empty() ? Asset<Material>() : Use<Assets>().Get<Material>(address));
-        }
-    }
-    model = std::move(shown);
+const Asset<Model>& MeshRenderer::GetModel() const {
+    if (!model && !address.address.empty()) Take(Use<Assets>().Get<Model>(address.address));
+    return model;
 }
 
-void MeshRenderer::SetStatic(bool on) {
-    isStatic = on;
+void MeshRenderer::SetModel(const Asset<Model>& shown) {
+    Take(shown);
+    address = {shown.Address()};
+}
+
+void MeshRenderer::SetModelAddress(AssetAddress<Model> wanted) {
+    if (fieldsRead)
+        SetModel(wanted.address.empty() ? Asset<Model>() : Use<Assets>().Get<Model>(wanted.address));
+    address = std::move(wanted);
+}
+
+void MeshRenderer::Take(const Asset<Model>& shown) const {
+    const std::size_t count = shown ? shown->meshes.size() : 0;
+    if (materials.slots.size() < count) materials.slots.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& name = shown->meshes[i].material;
+        materials.slots[i].SetModelsOwn(name.empty() ? Asset<Material>() : Use<Assets>().Get<Material>(name));
+    }
+    model = shown;
+}
+
+List<MaterialSlot>& MeshRenderer::LoadedSlots() const {
+    GetModel();
+    return materials.slots;
+}
+
+void MeshRenderer::OnFieldsRead() {
+    fieldsRead = true;
     // A scene is built aside, under a root of its own; a copy of a template is built in the running scene.
     cameWithScene = &Object().Root() != &GetWorld().Root();
+    if (!IsPartOfScenery()) GetModel();
 }
 
 void MeshRenderer::OnEnable() { Use<Graphics>().renderers.Add(*this); }

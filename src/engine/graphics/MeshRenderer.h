@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/ReadListener.h"
 #include "engine/geometry/Model.h"
 #include "engine/graphics/MaterialSlot.h"
 
@@ -11,17 +12,18 @@ namespace engine {
 ///
 /// `materials` replaces those of the model's meshes, in their order. A path such as `materials[1].emission`
 /// changes this renderer's alone.
-class MeshRenderer : public Component {
+class MeshRenderer : public Component, public ReadListener {
 public:
     static void Describe(Type<MeshRenderer>& type);
     void Validate() const override;
 
-    const Asset<Model>& GetModel() const { return model; }
-    void SetModel(Asset<Model> shown);
+    /// The model of a part of the scenery is loaded only if it is asked for, which a baked game never does.
+    const Asset<Model>& GetModel() const;
+    void SetModel(const Asset<Model>& shown);
 
     /// These raise a `Fault` if the model has no such mesh.
-    const MaterialSlot& Slot(std::integral auto mesh) const { return materials.slots[mesh]; }
-    MaterialSlot& Slot(std::integral auto mesh) { return materials.slots[mesh]; }
+    const MaterialSlot& Slot(std::integral auto mesh) const { return LoadedSlots()[mesh]; }
+    MaterialSlot& Slot(std::integral auto mesh) { return LoadedSlots()[mesh]; }
 
     /// The field `static`: it never moves, hides or changes, so the bake merges it into the scene's scenery.
     bool IsStatic() const { return isStatic; }
@@ -31,12 +33,18 @@ public:
     float lightmapDensity = 1.0F;  ///< Times the scene's texels per metre. 0 asks for light per vertex.
 
 private:
+    void OnFieldsRead() override;
     void OnEnable() override;
     void OnDisable() override;
-    void SetStatic(bool on);
+    AssetAddress<Model> ModelAddress() const { return address; }
+    void SetModelAddress(AssetAddress<Model> wanted);
+    void Take(const Asset<Model>& shown) const;
+    List<MaterialSlot>& LoadedSlots() const;
 
-    Asset<Model> model;
-    MaterialSlots materials;
+    AssetAddress<Model> address;
+    mutable Asset<Model> model;
+    mutable MaterialSlots materials;
+    bool fieldsRead = false;
     bool isStatic = false;
     bool cameWithScene = false;
 };

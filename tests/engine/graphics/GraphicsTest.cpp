@@ -65,5 +65,13 @@ TEST_F(GraphicsContent, MistakesAreNamed) {
     EXPECT_EQ(Show("A:MeshRenderer.materials[0]"), "Paint");
 }
 
+TEST_F(GraphicsContent, AStaticModelIsLoadedOnlyWhenAskedForWhichLeavesTheHashAlone) {
+    LoadScene("- {name: A, MeshRenderer: {model: Shard, static: true}}");
+    const std::string hash = world.Hash();
+    Write("materials/Paint.yaml", "tiling: [2, 3]");
+    EXPECT_EQ(Get<MeshRenderer>("A").Slot(0).Get().tiling, Vec2(2, 3));
+    EXPECT_EQ(world.Hash(), hash);
+}
+
 }  // namespace
 }  // namespace engine
