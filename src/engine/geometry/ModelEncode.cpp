@@ -37,6 +37,7 @@ tinygltf::Primitive StoreMesh(tinygltf::Model& file, const Mesh& mesh) {
     const auto attribute = [&](const char* name, int type, auto pick,
                                int componentType = TINYGLTF_COMPONENT_TYPE_FLOAT) {
         std::vector<decltype(pick(Vertex()))> values;
+        values.reserve(mesh.vertices.size());
         for (const Vertex& vertex : mesh.vertices) values.push_back(pick(vertex));
         primitive.attributes[name] = Store(file, values, type, componentType);
     };

@@ -18,7 +18,7 @@ std::optional<T> Optional(const Node& map, std::string_view key) {
 
 template <class T>
 T ValueOr(const Node& map, std::string_view key, T usual) {
-    return Optional<T>(map, key).value_or(usual);
+    return Optional<T>(map, key).value_or(std::move(usual));
 }
 
 /// Fails on a key that is not among `known`.

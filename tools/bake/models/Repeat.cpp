@@ -35,10 +35,13 @@ std::vector<Pose> Row(const Node& repeat) {
     if (const auto around = Optional<Axis>(repeat, "around")) {
         // An arc has a copy at both ends; a whole ring must not.
         const auto arc = Optional<float>(repeat, "arc");
-        turn[static_cast<int>(*around)] = arc.value_or(360) / static_cast<float>(std::max(arc ? count - 1 : count, 1));
+        turn[static_cast<int>(*around)] =
+            arc.value_or(360) / static_cast<float>(std::max(arc ? count - 1 : count, 1));
     }
     std::vector<Pose> poses;
-    for (int i = 0; i < count; ++i) poses.push_back({step * static_cast<float>(i), FromEuler(turn * static_cast<float>(i))});
+    poses.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        poses.push_back({step * static_cast<float>(i), FromEuler(turn * static_cast<float>(i))});
     return poses;
 }
 
@@ -50,7 +53,9 @@ std::vector<Pose> ReadCopies(const Node& repeat) {
     return repeat.At("count").IsList() ? Grid(repeat) : Row(repeat);
 }
 
-Vec3 ReadTurn(const Node& node) { return node.IsScalar() ? Vec3(0, ReadAs<float>(node), 0) : ReadAs<Vec3>(node); }
+Vec3 ReadTurn(const Node& node) {
+    return node.IsScalar() ? Vec3(0, ReadAs<float>(node), 0) : ReadAs<Vec3>(node);
+}
 
 void Position(Shape& shape, const Node& part, std::uint64_t seed) {
     Vec3 scale = part.Find("scale") ? ReadTriple(part.At("scale")) : Vec3(1);

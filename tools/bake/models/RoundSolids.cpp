@@ -55,12 +55,14 @@ int CurvePieces(const Node& part) { return CountOr(part, "curve", 1, 1); }
 }  // namespace
 
 Shape Cylinder(const Node& part) {
-    const auto n = ReadNumbers(part.At("cylinder"), 2, 3, "[radius, length] or [first radius, last radius, length]");
+    const auto n =
+        ReadNumbers(part.At("cylinder"), 2, 3, "[radius, length] or [first radius, last radius, length]");
     const float first = n.front();
     const float last = n[n.size() - 2];
     const float half = n.back() / 2;
     const float bevel = std::max(0.0F, std::min({ValueOr(part, "bevel", 0.0F), first, last, half}));
-    return Revolve(part, {{first - bevel, -half}, {first, bevel - half}, {last, half - bevel}, {last - bevel, half}});
+    return Revolve(
+        part, {{first - bevel, -half}, {first, bevel - half}, {last, half - bevel}, {last - bevel, half}});
 }
 
 Shape Cone(const Node& part) {
@@ -111,6 +113,7 @@ Shape Loft(const Node& part) {
     Bounds bounds;
     for (const Vec2 point : outline) bounds.Include({point, 0});
     std::vector<Section> sections;
+    sections.reserve(sizes.size());
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         sections.push_back({sizes[i].z, Vec2(sizes[i]) / Vec2(bounds.Size()), shifts[i]});
     }
