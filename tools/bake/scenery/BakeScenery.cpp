@@ -14,8 +14,11 @@ constexpr int vertexLightWidth = 1024;
 Texture Lightmap(const Lighting& lighting) {
     Texture picture = Texture::Filled(lighting.atlas.size.x, lighting.atlas.size.y, Texel(0));
     Random dither(0);
-    for (std::size_t i = 0; i < picture.texels.size(); ++i)
-        picture.texels[i] = EncodeLight(lighting.surfaces[i], dither.Between(0, 1));
+    for (std::size_t i = 0; i < picture.texels.size(); ++i) {
+        // Noise where nothing is drawn would only make the file slower to read.
+        const float rounding = lighting.atlas.sites[i].IsUsed() ? dither.Between(0, 1) : 0.5F;
+        picture.texels[i] = EncodeLight(lighting.surfaces[i], rounding);
+    }
     return picture;
 }
 

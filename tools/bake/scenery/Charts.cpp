@@ -11,6 +11,8 @@ namespace {
 constexpr float creaseDegrees = 20.0F;
 /// How far a triangle may face away from its chart's plane: 55 degrees.
 constexpr float leastFacing = 0.57F;
+/// No chart grows out of its square of this many metres: the rectangle around a winding road is mostly waste.
+constexpr float squareSide = 32.0F;
 constexpr std::size_t trianglesTriedForFit = 8;
 
 Vec3 FacingOf(const Piece& piece, std::size_t triangle) {
@@ -21,6 +23,12 @@ Vec3 FacingOf(const Piece& piece, std::size_t triangle) {
 
 /// Ground is seen from straight above, so that one slope does not tilt the plane for all the others.
 Vec3 PlaneFor(Vec3 facing) { return facing.y > 0.8F ? axis::up : facing; }
+
+/// One square is centred on the origin, where small scenes lie.
+Vec2 SquareOf(const Piece& piece, std::size_t triangle) {
+    const Vec3 centroid = piece.Centroid(triangle);
+    return glm::round(Vec2(centroid.x, centroid.z) / squareSide);
+}
 
 struct Projection {
     Vec2 operator()(Vec3 point) const { return {glm::dot(point, across), glm::dot(point, down)}; }
@@ -83,6 +91,7 @@ std::vector<Chart> CutIntoCharts(Piece& piece) {
     const std::size_t count = piece.mesh.TriangleCount();
     std::vector<std::vector<std::size_t>> neighbours(count);
     for (const auto& [a, b] : FindJoins({&piece, 1}, creaseDegrees)) {
+        if (SquareOf(piece, a.triangle) != SquareOf(piece, b.triangle)) continue;
         neighbours[a.triangle].push_back(b.triangle);
         neighbours[b.triangle].push_back(a.triangle);
     }
