@@ -4,16 +4,22 @@
 #include "engine/world/World.h"
 #include "game/Layers.h"
 #include "game/UI/Settings/Settings.h"
+#include "game/UI/UIManager.h"
 #include "game/core/Functions.h"
+#include "game/core/Inventory/PlayerInventory.h"
 #include "game/core/PausePlay.h"
 #include "game/core/Player/PlayerCamera.h"
 #include "game/core/Player/PlayerController.h"
+#include "game/level/PlayerMessage.h"
 #include "game/services/AnalyticsDependencies.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/CrashReportTester.h"
 #include "game/services/GameServicesInitialization.h"
 #include "game/services/ProcessDeepLinkManager.h"
 #include "game/services/StoreInfo.h"
+#include "game/wiring/Hazard.h"
+#include "game/wiring/Moments.h"
+#include "game/wiring/When.h"
 
 namespace game {
 
@@ -25,9 +31,18 @@ void AddGame(World& world) {
     // core
     classes.COMPONENT(Functions).COMPONENT(PausePlay);
     classes.COMPONENT(PlayerController).COMPONENT(PlayerCamera).COMPONENT(Surface);
+    classes.COMPONENT(PlayerInventory).COMPONENT(InteractableItem);
+    classes.COMPONENT(InventorySlots).COMPONENT(ItemSlot).COMPONENT(InventoryClosedSlot);
+
+    // level
+    classes.COMPONENT(PlayerMessage);
+
+    // wiring
+    classes.COMPONENT(When).COMPONENT(WhenEntered).COMPONENT(WhenEnabled).COMPONENT(WhenDestroyed);
+    classes.COMPONENT(Hazard);
 
     // UI
-    classes.COMPONENT(Settings).COMPONENT(ResolutionScaler);
+    classes.COMPONENT(Settings).COMPONENT(ResolutionScaler).COMPONENT(UIManager);
 
     // services
     classes.COMPONENT(AnalyticsEvents).COMPONENT(AnalyticsDependencies).COMPONENT(CrashReportTester);

@@ -146,6 +146,21 @@ Value FieldPath::Get() const {
     return value;
 }
 
+bool FieldPath::AnyElement(FunctionRef<bool(const Value&)> matches) const {
+    bool found = false;
+    Visit(Access::read, [&](Place list) {
+        const auto at = [&](const std::string& step) {
+            Value value;
+            list.Follow({&step, 1}, Access::read, [&](Place place) { value = place.Get(); });
+            return value;
+        };
+        const Value size = at("size");
+        if (!std::holds_alternative<int>(size)) throw Fault("'{}' is not a list", text);
+        for (int i = 0; i < std::get<int>(size) && !found; ++i) found = matches(at(std::to_string(i)));
+    });
+    return found;
+}
+
 void FieldPath::Set(const Value& value) const {
     Visit(Access::write, [&](Place place) { place.Set(value); });
 }

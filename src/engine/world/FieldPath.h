@@ -29,6 +29,8 @@ public:
 
     /// These raise a `Fault` if the target is gone or a step leads nowhere.
     Value Get() const;
+    /// Whether the list that the path names has an element that `matches`.
+    bool AnyElement(FunctionRef<bool(const Value&)> matches) const;
     void Set(const Value& value) const;
     void Assign(const Node& value) const;
     /// Calls the operation that the one step names.

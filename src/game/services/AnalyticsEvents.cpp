@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/Singleton.h"
 #include "game/core/Functions.h"
+#include "game/core/Inventory/PlayerInventory.h"
 
 namespace game {
 
@@ -24,6 +25,8 @@ void AnalyticsEvents::OnStart() {
 }
 
 void AnalyticsEvents::SendLevelEvent(const std::string& eventName, const std::string& eventLevelName) {
+    const bool onFoot = levelName != levels::road && levelName != levels::menu;
+    if (onFoot && PlayerInventory::instance) PlayerInventory::instance->GetParameters();
     SendToBoth(eventName + "_" + eventLevelName, {{"Amount_Health", amountHealth}});
 }
 

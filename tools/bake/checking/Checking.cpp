@@ -8,6 +8,7 @@
 #include "engine/assets/SceneFile.h"
 #include "engine/graphics/Material.h"
 #include "game/Game.h"
+#include "game/core/Inventory/Item.h"
 
 namespace bake {
 namespace {
@@ -47,8 +48,12 @@ constexpr Kind asset{T::kind, CheckAsset<T>};
 
 /// Every kind of asset that is written by hand.
 constexpr std::array kinds{
-    asset<Material>,     Kind{SceneFile::kind, CheckScene}, Kind{Template::kind, CheckTemplate}, asset<Clip>,
+    asset<Material>,
+    Kind{SceneFile::kind, CheckScene},
+    Kind{Template::kind, CheckTemplate},
+    asset<Clip>,
     asset<StateMachine>,
+    asset<game::Item>,
 };
 
 std::optional<std::string> AddressOf(const std::string& file, const AssetKind& kind) {

@@ -7,6 +7,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "game/Singleton.h"
+#include "game/UI/UIManager.h"
+#include "game/core/Inventory/PlayerInventory.h"
 #include "game/core/Player/PlayerController.h"
 
 namespace game {
@@ -29,6 +31,10 @@ bool Flip(int& state) {
     if (!IsSwitch(state)) return false;
     state = 1 - state;
     return true;
+}
+
+void Click() {
+    if (UIManager::instance) UIManager::instance->PlayButtonSound(UIManager::ordinaryClick);
 }
 
 }  // namespace
@@ -142,12 +148,14 @@ void Settings::SetMaxFPS() {
         amountFPSText->text = std::to_string(maxFPS);
     }
     SetTargetFrameRate();
+    Click();
 }
 
 void Settings::SetTargetFrameRate() { Use<Application>().targetFrameRate = maxFPS; }
 
 void Settings::SetCounterFPSState() {
     if (Flip(counterFPSNumberState)) ApplyCounter();
+    Click();
 }
 
 void Settings::ApplyCounter() {
@@ -170,6 +178,7 @@ void Settings::SetVSyncState() {
         VSyncTickImage->SetEnabled(VSyncNumberState == 1);
         Use<Application>().verticalSync = VSyncNumberState == 1;
     }
+    Click();
 }
 
 void Settings::SetCameraSensitivity(float value) {
@@ -183,11 +192,14 @@ void Settings::ApplyLookSpeed() const {
 
 void Settings::ShotButtonSetState() {
     if (Flip(shotButtonState)) ApplyShotButton();
+    Click();
 }
 
 void Settings::ApplyShotButton() {
     shootingTickImage->SetEnabled(shotButtonState == 1);
-    if (shotButtonState == 0) ShotButtonNotActive();
+    if (shotButtonState == 0) return ShotButtonNotActive();
+    const bool gunHeld = PlayerInventory::instance && PlayerInventory::instance->HeldGun();
+    if (gunHeld && functions->currentLevelName != levels::road) ShotButtonActive();
 }
 
 void Settings::ShotButtonActive() { shotButton->SetActive(true); }

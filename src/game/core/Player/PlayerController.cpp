@@ -50,6 +50,7 @@ void PlayerController::Describe(Type<PlayerController>& type) {
         .OPERATION(RightFingerState)
         .OPERATION(NullSurface)
         .OPERATION(PlayLetterSound);
+    type.OPERATION(GetDamage).OPERATION(Revive);
 }
 
 void PlayerController::Validate() const {
@@ -64,6 +65,8 @@ void PlayerController::Validate() const {
         {&footstepCementWalkClips, &footstepCementRunClips, &footstepSnowWalkClips, &footstepSnowRunClips},
         "footstep");
     require(jumpVariants, {&footstepJumpStartClips, &footstepJumpEndClips, &voiceJumpClips}, "jump");
+    require(hurtVariants, {&voiceGetDamageClips}, "hurt");
+    require(deathVariants, {&voiceDeathClips}, "death");
 }
 
 void PlayerController::OnCreate() {

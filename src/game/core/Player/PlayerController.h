@@ -46,6 +46,11 @@ public:
     void LeftFingerState(bool state) { leftFingerState = state; }
     void RightFingerState(bool state) { rightFingerState = state; }
 
+    /// Armour takes the whole of a hit while any is left.
+    void GetDamage(int amountDamage);
+    /// The caller restores the health.
+    void Revive();
+
     void NullSurface() { surface = nullptr; }
     void PlayLetterSound() { letterSound->Play(); }
 
@@ -65,6 +70,7 @@ public:
     float lookSpeed = 10.0F;
     Ref<SceneObject> playerCameraTransform;
     Ref<SceneObject> targetTransform;
+    Ref<ClipPlayer> inventoryAnimation;  ///< Lowers and raises the hands.
 
 private:
     static constexpr int noFinger = -1;
@@ -77,6 +83,8 @@ private:
     // Random picks are made among this many clips.
     static constexpr int stepVariants = 9;
     static constexpr int jumpVariants = 5;
+    static constexpr int hurtVariants = 8;
+    static constexpr int deathVariants = 3;
 
     void Validate() const override;
     void OnCreate() override;
@@ -96,6 +104,11 @@ private:
     void RunOrWalk();
     void MoveAt(Vec3 velocity);
     void SinkCamera();
+
+    // PlayerControllerHealth.cpp
+    void Death();
+    void PlayGetDamageSound();
+    void PlayDeathSound();
 
     // PlayerControllerSounds.cpp
     void Breathe();
@@ -139,7 +152,6 @@ private:
     Vec2 moveVector{0};              ///< Pixels from there.
     Vec2 lookVector{0};              ///< Degrees to turn in this frame.
 
-    Ref<ClipPlayer> inventoryAnimation;
     Ref<Animator> UIAnimator;
     Ref<SceneObject> HUDCanvas;
     Ref<Image> runButton;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/physics/TriggerListener.h"
+#include "game/wiring/Reaction.h"
+
+namespace game {
+
+/// `do` when a collider with the tag enters its object's volume, `else` when one leaves.
+class WhenEntered : public Reaction, public TriggerListener {
+public:
+    static void Describe(Type<WhenEntered>& type);
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    std::string tag = "Player";
+};
+
+/// `do` when its object is shown, `else` when it is hidden. The first time, it waits for its start, so that
+/// the scene's managers are there.
+class WhenEnabled : public Reaction {
+public:
+    static void Describe(Type<WhenEnabled>& type);
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool begun = false;
+};
+
+/// `do` when its object is destroyed, unless that is because the scene ends.
+class WhenDestroyed : public Reaction {
+public:
+    static void Describe(Type<WhenDestroyed>& type);
+
+private:
+    void Validate() const override;
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    int sceneNumber = 0;
+};
+
+}  // namespace game
