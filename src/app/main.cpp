@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "app/Play.h"
+#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 
 int main(int count, char** arguments) {
+    engine::PrepareHeap();
     // A limit on file sizes, or a closed pipe behind the log, is a failed write and no reason to die.
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <span>
 
+#include "engine/base/Heap.h"
 #include "engine/base/Text.h"
 #include "playtest/Script.h"
 
@@ -71,6 +72,7 @@ std::optional<std::string> Run(std::span<char*> arguments) {
 }  // namespace playtest
 
 int main(int argc, char** argv) {
+    engine::PrepareHeap();
     // Unbuffered, so that what a script prints keeps its place among the log's lines and survives a kill.
     std::cout << std::unitbuf;
     std::optional<std::string> failure;
