@@ -3,8 +3,10 @@
 #include "engine/world/World.h"
 #include "game/UI/Phrase.h"
 #include "game/UI/UIManager.h"
+#include "game/core/Interactables/InteractableObject.h"
 #include "game/core/Inventory/InventorySlots.h"
 #include "game/core/Inventory/PlayerInventory.h"
+#include "game/core/Player/PlayerTrigger.h"
 
 namespace game {
 namespace {
@@ -18,26 +20,42 @@ constexpr Phrase throwAwayCaption{"Выложить", "Throw away"};
 constexpr Phrase useCaption{"Использовать", "Use"};
 constexpr Phrase openCaption{"Открыть", "Open"};
 
-/// An item for which taking means more than holding it.
+using Objects = InteractableObject::Objects;
+
+/// An item for which taking means more than holding it: it is used up, or used on a target.
 struct Purpose {
     std::string_view key;
     Phrase caption;
     std::string_view targetName = {};
+    std::optional<Objects> targetKind = {};
+
+    bool HasTarget() const { return !targetName.empty() || targetKind; }
 };
 
-constexpr std::array<Purpose, 6> purposes{{
+constexpr std::array<Purpose, 11> purposes{{
     {"Water Bottle", {"Выпить", "Drink"}},
     {"Beef Tin", {"Съесть", "Eat"}},
     {"Medkit", useCaption},
     {"Screwdriver", {"Починить", "Fix"}, "Generator"},
     {"Wire", {"Вставить", "Insert"}, "Generator"},
     {"Key 1", openCaption, "Door 1"},
+    {"Crowbar", useCaption, {}, Objects::pickupLeftDoor},
+    {"ID Card 1", openCaption, {}, Objects::IDCardScanner},
+    {"Canister", useCaption, {}, Objects::generator},
+    {"Spade", {"Копать", "Dig"}, {}, Objects::snowbank},
+    {"CD 1", useCaption, {}, Objects::securityComputer},
 }};
 
-/// None unless the item has a purpose, and its target is the one aimed at.
+bool IsAimedAt(Objects kind) {
+    const Ref<PlayerTrigger>& aim = PlayerTrigger::instance;
+    return aim && aim->currentInteractableObject && aim->currentInteractableObject->thisObject == kind;
+}
+
+/// None unless the item has a purpose, and its target, if it needs one, is aimed at.
 const Purpose* PurposeAtHand(const Asset<Item>& item, std::string_view targetName) {
     const auto* purpose = std::ranges::find(purposes, item.Address(), &Purpose::key);
     if (purpose == purposes.end()) return nullptr;
+    if (purpose->targetKind && !IsAimedAt(*purpose->targetKind)) return nullptr;
     return purpose->targetName.empty() || purpose->targetName == targetName ? purpose : nullptr;
 }
 

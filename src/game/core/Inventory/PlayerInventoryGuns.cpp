@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "game/core/Inventory/PlayerInventory.h"
+#include "game/core/Player/PlayerTrigger.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void PlayerInventory::WriteAmmunition() {
 void PlayerInventory::ReloadWeapon() {
     const Gun* gun = HeldGun();
     if (!gun || weaponReloadState || RoundsToLoad(*gun) == 0) return;
+    if (PlayerTrigger::instance && PlayerTrigger::instance->attackState) return;
 
     auto& animator = (this->*gun->model)->Get<Animator>();
     animator.SetTrigger(gun->reloadTrigger);

@@ -2,6 +2,7 @@
 
 #include "game/UI/Settings/Settings.h"
 #include "game/core/Inventory/PlayerInventory.h"
+#include "game/core/Player/PlayerTrigger.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,7 @@ void ShowFireButton(bool shown) {
 
 void PlayerInventory::TakeWeapon(std::string_view key) {
     const Weapon& weapon = WeaponOf(key);
+    if (PlayerTrigger::instance) PlayerTrigger::instance->attackState = false;
     TakeRightItem(this->*KindOf(key).model);
     if (weapon.group != WeaponGroup::chainsaw) {
         ShowNextButton(weapon.group);
