@@ -5,6 +5,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/graphics/GraphicsModule.h"
 #include "engine/input/InputModule.h"
+#include "engine/particles/ParticlesModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/ui/UiModule.h"
 #include "engine/world/Screen.h"
@@ -23,6 +24,7 @@ void AddEngine(World& world, const EngineOptions& options) {
     AddInput(world);
     AddPhysics(world);
     AddGraphics(world);
+    AddParticles(world);
     AddUi(world);
 }
 

@@ -40,6 +40,12 @@ ObjectLight ObjectLight::InTheOpen(const Graphics& graphics, const Environment& 
     return light;
 }
 
+Vec3 ObjectLight::OnSpeck() const {
+    Vec3 brightest{0};
+    for (const Vec3 side : ambient.sides) brightest = glm::max(brightest, side);
+    return brightest + sun * 0.5F;
+}
+
 const Light* FindSun(const Graphics& graphics) {
     const auto& lights = graphics.lights.All();
     const auto found = std::ranges::find(lights, LightKind::directional, &Light::kind);

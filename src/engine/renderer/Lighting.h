@@ -17,6 +17,9 @@ struct ObjectLight {
     /// Where nothing is baked: the environment's ambient light and the directional light, without shadows.
     static ObjectLight InTheOpen(const Graphics& graphics, const Environment& environment);
 
+    /// On something so small that it shines as its brightest side does.
+    Vec3 OnSpeck() const;
+
     Probe ambient;
     Vec3 sun{0};
     Vec3 toSun{0, 1, 0};

@@ -30,12 +30,18 @@ void ListPainter::Paint(const DrawList& list, const Mat4& toClip) {
     DrawBatches(list, toClip);
 }
 
+void ListPainter::PaintPremultiplied(const DrawList& list, const Mat4& toClip) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawBatches(list, toClip, true);
+}
+
 void ListPainter::PaintUnblended(const DrawList& list, const Mat4& toClip) {
     glDisable(GL_BLEND);
     DrawBatches(list, toClip);
 }
 
-void ListPainter::DrawBatches(const DrawList& list, const Mat4& toClip) {
+void ListPainter::DrawBatches(const DrawList& list, const Mat4& toClip, bool premultiplied) {
     if (list.Batches().empty()) return;
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -43,7 +49,8 @@ void ListPainter::DrawBatches(const DrawList& list, const Mat4& toClip) {
     gl::Fill(GL_ARRAY_BUFFER, vertices, list.Vertices(), GL_STREAM_DRAW);
 
     for (const DrawList::Batch& batch : list.Batches()) {
-        Program& program = shader.With({.colorMap = batch.texture != nullptr});
+        Program& program =
+            shader.With({.colorMap = batch.texture != nullptr, .premultiplied = premultiplied});
         program.Use();
         program.Set("toClip", toClip);
         if (batch.texture) memory.Bind(MapUnit::color, batch.texture, Sampling::picture);

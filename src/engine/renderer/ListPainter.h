@@ -13,11 +13,14 @@ public:
 
     void Paint(const DrawList& list, const Mat4& toClip);
 
+    /// For vertex colours that are multiplied by their opacity already: one without opacity adds its light.
+    void PaintPremultiplied(const DrawList& list, const Mat4& toClip);
+
     /// Replaces what is there, whatever the list's opacity.
     void PaintUnblended(const DrawList& list, const Mat4& toClip);
 
 private:
-    void DrawBatches(const DrawList& list, const Mat4& toClip);
+    void DrawBatches(const DrawList& list, const Mat4& toClip, bool premultiplied = false);
 
     VideoMemory& memory;
     DrawStats& stats;

@@ -7,8 +7,10 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Environment.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/particles/ParticlesModule.h"
 #include "engine/renderer/Framebuffers.h"
 #include "engine/renderer/ListPainter.h"
+#include "engine/renderer/ParticleGatherer.h"
 #include "engine/renderer/SceneGatherer.h"
 #include "engine/renderer/Sky.h"
 #include "engine/renderer/WarmUp.h"
@@ -64,12 +66,14 @@ private:
     std::vector<Piece> pieces;
     DrawList onScreen;
     DrawList inWorld;
+    DrawList particles;
 };
 
 void Renderer::Parts::WarmUp() {
     framebuffers.BeginScreen(Framebuffers::black);
     WarmUsualSurfaces(surfaces);
     sky.Warm(surfaces);
+    WarmParticles(lists);
     WarmUsualLists(lists);
     glDisable(GL_DEPTH_TEST);
     WarmUsualLists(lists);
@@ -141,6 +145,10 @@ void Renderer::Parts::DrawScene(const View& view) {
     pieces.clear();
 
     View::Enter(Tier::world);
+    particles.Clear();
+    GatherParticles(particles, world.Use<Effects>(), view,
+                    [&](Vec3 place) { return scene->LightAt(place, environment).OnSpeck(); });
+    lists.PaintPremultiplied(particles, view.EyeToClip(Tier::world));
     lists.Paint(inWorld, glm::translate(view.EyeToClip(Tier::world), -view.eye));
 }
 

@@ -84,6 +84,11 @@ std::vector<Piece> SceneGatherer::Everything() {
     return pieces;
 }
 
+ObjectLight SceneGatherer::LightAt(Vec3 place, const Environment& environment) const {
+    if (scenery) return {scenery->Set(environment.lightSet).LightAt(place)};
+    return ObjectLight::InTheOpen(world.Use<Graphics>(), environment);
+}
+
 void SceneGatherer::ShowLightSet(const LightSet& set) {
     if (std::exchange(uploadedSet, &set) == &set) return;
     for (std::size_t i = 0; i < chunkMeshes.size(); ++i) {

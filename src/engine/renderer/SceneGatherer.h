@@ -21,6 +21,8 @@ public:
     /// All that the scene may come to show, hidden things too, in every form in which it may be drawn.
     std::vector<Piece> Everything();
 
+    ObjectLight LightAt(Vec3 place, const Environment& environment) const;
+
 private:
     void ShowLightSet(const LightSet& set);
     Piece PieceOf(std::size_t chunk, const LightSet& set) const;

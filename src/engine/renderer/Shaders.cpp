@@ -20,9 +20,9 @@ std::string Preamble(ShaderFeatures features) {
         "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n"
         "#define COLOR_MAP {:d}\n#define EMISSION_MAP {:d}\n#define LIGHTMAP {:d}\n"
         "#define VERTEX_LIGHT {:d}\n#define LIVE_LIGHTS {:d}\n#define CUTOUT {:d}\n#define BLENDED {:d}\n"
-        "#define MAX_LAMPS {}\n#define BRIGHTEST_LIGHT {:f}\n#line 1\n",
+        "#define PREMULTIPLIED {:d}\n#define MAX_LAMPS {}\n#define BRIGHTEST_LIGHT {:f}\n#line 1\n",
         features.colorMap, features.emissionMap, features.lightmap, features.vertexLight, features.liveLights,
-        features.cutout, features.blended, Light::maxLive, brightestLight);
+        features.cutout, features.blended, features.premultiplied, Light::maxLive, brightestLight);
 }
 
 /// The driver's complaint about a shader or a program, on one line.

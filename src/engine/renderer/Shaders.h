@@ -17,6 +17,7 @@ struct ShaderFeatures {
     bool liveLights = false;
     bool cutout = false;
     bool blended = false;
+    bool premultiplied = false;  ///< The tint is, and so the colour map must be made so.
 
     friend auto operator<=>(const ShaderFeatures&, const ShaderFeatures&) = default;
 };

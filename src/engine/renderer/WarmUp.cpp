@@ -48,4 +48,10 @@ void WarmUsualLists(ListPainter& painter) {
     painter.Paint(list, Mat4(1));
 }
 
+void WarmParticles(ListPainter& painter) {
+    DrawList particle;
+    particle.AddQuad(Sample(evenSize, evenSize, true), {});
+    painter.PaintPremultiplied(particle, Mat4(1));
+}
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/GraphicsModule.h"
+#include "engine/particles/ParticlesModule.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/world/Screen.h"
 #include "support/Stage.h"
@@ -28,6 +29,7 @@ protected:
     Studio() {
         world.services.Add<Screen>(width, height);
         AddGraphics(world);
+        AddParticles(world);
         renderer.emplace(world);
         Write("models/Card.glb", Model{{Card()}}.Encode());
         Write("materials/Red.yaml", "{color: '#ff0000', unlit: true}");

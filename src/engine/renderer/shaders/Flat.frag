@@ -6,7 +6,10 @@ in vec2 mapUv;
 out vec4 pixel;
 
 void main() {
-#if COLOR_MAP
+#if PREMULTIPLIED
+    vec4 texel = texture(colorMap, mapUv);
+    pixel = tint * vec4(texel.rgb * texel.a, texel.a);
+#elif COLOR_MAP
     pixel = tint * texture(colorMap, mapUv);
 #else
     pixel = tint;
