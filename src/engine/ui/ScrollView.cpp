@@ -14,7 +14,9 @@ constexpr float rushingSpeed = 100.0F;
 
 }  // namespace
 
-void ScrollView::Describe(Type<ScrollView>& type) { type.Extends<Control>().FIELD(scrolled).FIELD(velocity); }
+void ScrollView::Describe(Type<ScrollView>& type) {
+    type.Extends<Control>().FIELD(thumb).FIELD(scrolled).FIELD(velocity);
+}
 
 Area ScrollView::Range() const {
     const Area view{Vec2(0), PlacementOf(Object()).size};
@@ -47,6 +49,15 @@ void ScrollView::OnFrame() {
         velocity *= std::exp(-seconds / coastingTime);
         ScrollBy(velocity * seconds);
     }
+    if (thumb) PlaceThumb();
+}
+
+void ScrollView::PlaceThumb() const {
+    const Area range = Range();
+    const float whole = PlacementOf(Object()).size.y + range.Size().y;
+    if (whole <= 0) return;
+    thumb->anchor.min.y = (range.max.y - scrolled.y) / whole;
+    thumb->anchor.max.y = 1 - (scrolled.y - range.min.y) / whole;
 }
 
 void ScrollView::ScrollBy(Vec2 units) {

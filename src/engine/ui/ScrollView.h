@@ -2,6 +2,7 @@
 
 #include "engine/ui/Control.h"
 #include "engine/ui/Placement.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -27,7 +28,10 @@ private:
     void OnDrag(const Touch& touch) override;
     bool KeepsDrags() const override { return true; }
     void ScrollBy(Vec2 units);
+    void PlaceThumb() const;
 
+    /// If given, it covers as much of its parent's height as is in view. It must lie outside the view.
+    Ref<Rect> thumb;
     Vec2 scrolled{0};
     Vec2 velocity{0};  ///< Units per second of real time.
     Vec2 dragged{0};   ///< In this frame.

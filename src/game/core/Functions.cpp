@@ -19,7 +19,8 @@ void Functions::Describe(Type<Functions>& type) {
     type.FIELD(currentLevelName).FIELD(levelNumber).FIELD(firstStartState).FIELD(finishedEpisodeState);
     type.FIELD(firstButtons).FIELD(continueGameButton).FIELD(finishedEpisodePanel);
     type.FIELD(transitionPanelAnimation).FIELD(taskPanelAnimation).FIELD(gameObjects);
-    type.OPERATION(LoadMenu).OPERATION(LoadLevel).OPERATION(LoadScene).OPERATION(CompleteLevel);
+    type.OPERATION(LoadMenu).OPERATION(LoadLevel).OPERATION(LoadScene).OPERATION(ReloadScene);
+    type.OPERATION(CompleteLevel);
     type.OPERATION(Pause)
         .OPERATION(Play)
         .OPERATION(QuitGame)
@@ -61,6 +62,8 @@ void Functions::LoadScene(const std::string& levelName) {
         loaded ? Log("Scene Loaded: {}", address) : Log("Scene Loading Failed!");
     });
 }
+
+void Functions::ReloadScene() { LoadScene(Use<Scenes>().Current()); }
 
 void Functions::CompleteLevel() { Use<Preferences>().SetInt(CompletedKey(currentLevelName), 1); }
 

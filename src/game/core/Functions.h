@@ -17,6 +17,8 @@ public:
     /// Only level 1 is known.
     void LoadLevel();
     void LoadScene(const std::string& levelName);
+    /// Starts the running level again, from what was last saved.
+    void ReloadScene();
     void CompleteLevel();
 
     /// Pauses do not nest: one `Play` undoes any number of them.

@@ -9,7 +9,7 @@ namespace game {
 void PlayerMessage::Describe(Type<PlayerMessage>& type) {
     type.FIELD(UIAnimator).FIELD(playerMessageHUDText).FIELD(playerMessageFEText).FIELD(letterMessageText);
     type.FIELD(smartphoneMessageText).FIELD(trophyMessageText).FIELD(trophyPanelShowAnimation);
-    type.FIELD(martinMessageRUClips).FIELD(martinMessageENClips).FIELD(messageSound);
+    type.FIELD(martinMessageRUClips).FIELD(martinMessageENClips).FIELD(messageSound).FIELD(remarksMade);
 
     type.OPERATION(Cutscene1Message1).OPERATION(Cutscene1Message2).OPERATION(PickupLeftDoorMessage);
     type.OPERATION(Cutscene2Message).OPERATION(PasswordPanel1Message1).OPERATION(SnowbankMessage);
@@ -35,6 +35,11 @@ void PlayerMessage::ShowPlayerMessage(const std::string& playerMessageTextRU,
     ResetPlayerMessage();
     Voice({playerMessageTextRU, playerMessageTextEN}, *playerMessageFEText, messageClipRU, messageClipEN);
     UIAnimator->SetTrigger("Person Message Show");
+}
+
+void PlayerMessage::Remark(const Phrase& text) {
+    text.ShowOn(*playerMessageHUDText);
+    ++remarksMade;
 }
 
 void PlayerMessage::ResetPlayerMessage() {

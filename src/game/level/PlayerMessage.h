@@ -74,7 +74,7 @@ private:
     void OnCreate() override;
     void Say(std::size_t lineNumber);
     void Voice(const Phrase& text, Label& label, const Asset<Sound>& clipRU, const Asset<Sound>& clipEN);
-    void Remark(const Phrase& text) { text.ShowOn(*playerMessageHUDText); }
+    void Remark(const Phrase& text);
 
     Ref<Animator> UIAnimator;  ///< Of the box for spoken lines.
     Ref<Label> playerMessageHUDText;
@@ -86,6 +86,7 @@ private:
     SoundList martinMessageRUClips;  ///< One for each line.
     SoundList martinMessageENClips;
     Ref<AudioSource> messageSound;
+    int remarksMade = 0;  ///< The scene watches this, since the same remark twice changes no text.
 };
 
 }  // namespace game

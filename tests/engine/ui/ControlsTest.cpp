@@ -99,10 +99,11 @@ TEST_F(Controls, TogglesAndSlidersFireOnChangesOnly) {
 
 TEST_F(Controls, ADragScrollsAndCoastsInsteadOfClicking) {
     LoadCanvas(R"(
-        {name: View, Rect: {anchor: bottom, at: [0, 100], size: [1000, 200]}, ScrollView: {},
+        {name: View, Rect: {anchor: bottom, at: [0, 100], size: [1000, 200]}, ScrollView: {thumb: Thumb},
          Grid: {cell: [0, 200]}, children: [
             {name: First, Button: {onClick: Ear.Hear first}}, {name: Second, Button: {onClick: Ear.Hear second}},
-            {name: Third, Button: {onClick: Ear.Hear third}}]})");
+            {name: Third, Button: {onClick: Ear.Hear third}}]},
+        {name: Thumb, Rect: {}})");
     world.clock.scale = 0;
     const auto& view = Get<ScrollView>("View");
     Tap({500, 100});
@@ -124,6 +125,8 @@ TEST_F(Controls, ADragScrollsAndCoastsInsteadOfClicking) {
     Up(0);
     RunFor(2);
     EXPECT_EQ(view.Scrolled(), Vec2(0, 400));
+    EXPECT_FLOAT_EQ(Get<Rect>("Thumb").anchor.min.y, 0);
+    EXPECT_FLOAT_EQ(Get<Rect>("Thumb").anchor.max.y, 1.0F / 3);
     Tap({500, 400});
     EXPECT_EQ(Heard(), "third");
 
