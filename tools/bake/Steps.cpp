@@ -1,6 +1,7 @@
 #include "bake/Steps.h"
 
 #include "bake/fonts/BakeFont.h"
+#include "bake/icons/BakeIcons.h"
 #include "bake/models/BakeModel.h"
 #include "bake/scenery/BakeScenery.h"
 #include "bake/sounds/SoundRecipe.h"
@@ -18,6 +19,8 @@ const std::vector<Step>& GameSteps() {
         {"scenery", Stage::levels, "scenes", BakeScenery,
          {"tools/bake/scenery", "src/engine/assets", "src/engine/geometry", "src/engine/graphics", "src/engine/scenery"}},
         {"font", Stage::recipes, "fonts", BakeFont, {"tools/bake/fonts"}},
+        {"icon", Stage::derived, "icons", BakeIcons,
+         {"tools/bake/icons", "tools/bake/scenery", "src/engine/geometry", "src/engine/graphics"}},
     };
     // clang-format on
     return steps;
