@@ -1,28 +1,29 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/TriggerListener.h"
 #include "engine/world/Event.h"
 #include "game/Prelude.h"
 
 namespace game {
 
-/// Hurts the player who stands in its volume, once per interval.
-///
-///     Hazard: {damageFrom: "..:Snooplian.amountDamage", interval: 1, onHit: Hiss:AudioSource.Play}
-class Hazard final : public Component, public TriggerListener {
+/// Hurts the player who is in its volume: at once, and then once per interval.
+class Hazard : public Component, public TriggerListener {
 public:
     static void Describe(Type<Hazard>& type);
-
-    int damage = 5;
 
 private:
     void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
     void OnTriggerStay(Collider& other) override;
+    int Damage() const;
 
-    std::optional<FieldPath> damageFrom;  ///< Replaces `damage` for as long as its target exists.
+    int damage = 5;
+    std::optional<FieldPath> damageFrom;  ///< A whole number that counts instead, while its owner is there.
     float interval = 1.0F;                // seconds
-    float nextHit = 0.0F;
+    std::string killerName;               ///< What a death by it is reported as.
     Event onHit;
+    float nextHit = 0.0F;
 };
 
 }  // namespace game
