@@ -1,5 +1,7 @@
 #include "engine/ui/Inspection.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "game/core/Inventory/PlayerInventory.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -26,22 +28,89 @@ protected:
             child->SetActive(false);
         }
     }
+
+    void ExpectSoundLayoutAfter(const std::string& script) {
+        SCOPED_TRACE(script);
+        Play(script);
+        ExpectSoundLayout();
+    }
+
+    void OnEveryScreen(FunctionRef<void()> check) {
+        for (const char* language : {"en", "ru"}) {
+            for (const int width : {960, 1600}) {
+                SCOPED_TRACE(fmt::format("{} at {}", language, width));
+                options.language = language;
+                options.width = width;
+                Restart();
+                check();
+            }
+        }
+    }
 };
 
 TEST_F(Screens, EverythingFitsInBothLanguagesOnNarrowAndWideScreens) {
-    for (const char* language : {"en", "ru"}) {
-        for (const int width : {960, 1600}) {
-            SCOPED_TRACE(fmt::format("{} at {}", language, width));
-            options.language = language;
-            options.width = width;
-            Restart();
-            Play("frames 1");
-            ExpectSoundLayouts("Canvas");
-            Play("load Menu");
-            ExpectSoundLayouts("Canvas");
-            Play("load \"Test Room\"");
-            ExpectSoundLayouts("HUD Canvas");
-            ExpectSoundLayouts("Windows Canvas");
+    OnEveryScreen([&] {
+        Play("frames 1");
+        ExpectSoundLayouts("Canvas");
+        Play("load Menu");
+        ExpectSoundLayouts("Canvas");
+        EXPECT_THAT(Object("Game Title").Get<Label>().text,
+                    testing::StartsWith(options.language == "ru" ? "ДРОСК" : "THE VASKOR"));
+        Play("load \"Test Room\"");
+        ExpectSoundLayouts("HUD Canvas");
+        ExpectSoundLayouts("Windows Canvas");
+    });
+}
+
+TEST_F(Screens, EveryLetterAndMessageFits) {
+    OnEveryScreen([&] {
+        Play("load \"Test Room\"");
+        // The second letter comes last, since it leaves more room for those after it.
+        for (const int letter : {1, 3, 4, 5, 6, 2})
+            ExpectSoundLayoutAfter(fmt::format("call UIManager.OpenLetterWindow {}", letter));
+        Play("call UIManager.CloseLetterWindow");
+        for (const char* longest :
+             {"Cutscene1Message1", "Cutscene2Message", "DoorMessage4", "CarTrunkMessage"})
+            ExpectSoundLayoutAfter(fmt::format("call PlayerMessage.{}\nwait 0.3", longest));
+        ExpectSoundLayoutAfter("call UIManager.ShowNoADSMessage\nwait 0.3");
+    });
+}
+
+TEST_F(Screens, EveryItemsDescriptionFits) {
+    OnEveryScreen([&] {
+        Play("load \"Test Room\"\ntap \"Inventory Button\"");
+        PlayerInventory& inventory = *PlayerInventory::instance;
+        for (const ItemKind& kind : ItemKinds()) {
+            inventory.AddItem(inventory.*kind.item);
+            ExpectSoundLayoutAfter(fmt::format("frames 1\ntap \"{} Slot\"", kind.key));
+            EXPECT_EQ(Object("Throw Away").IsActive(), FindUsableKind(kind.key) != nullptr) << kind.key;
+            Play("call InventorySlots.FindAndDestroyItemSlot \"{}\"", kind.key);
+        }
+    });
+}
+
+TEST_F(Screens, NothingOnTheHudOverlapsOnTheNarrowestScreen) {
+    options.width = 960;
+    Restart();
+    Play("load \"Test Room\"");
+    std::vector<SceneObject*> parts;
+    for (const char* name :
+         {"HUD Canvas/Health", "HUD Canvas/Armor", "Hint Button",     "Inventory Button", "Pause Button",
+          "Crowbar Button",    "Axe Button",       "Pistol Button",   "Revolver Button",  "Chainsaw Button",
+          "Ammunition Panel",  "Reload Button",    "Shot Button",     "Jump Button",      "Crouch Button",
+          "Run Button",        "Pick Up Button",   "Interact Button", "Reload Indicator", "ADS Badge",
+          "Lighter Gauge",     "Message Box",      "HUD Line",        "Running Score",    "Trophy Panel",
+          "No ADS Message"}) {
+        parts.push_back(&Object(name));
+        parts.back()->SetActive(true);
+    }
+    for (const SceneObject* one : parts) {
+        const Area area = PlacementOf(*one).Around();
+        EXPECT_FALSE(area.Contains({240, 360})) << one->Name() << " lies where the keys land their finger";
+        for (const SceneObject* other : parts) {
+            if (one == other) break;
+            EXPECT_TRUE(area.Within(PlacementOf(*other).Around()).IsEmpty())
+                << one->Name() << " overlaps " << other->Name();
         }
     }
 }
