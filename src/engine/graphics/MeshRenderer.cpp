@@ -7,7 +7,7 @@ namespace engine {
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
     type.PROPERTY(model, ModelAddress, SetModelAddress).FIELD(materials);
-    type.Field<&MeshRenderer::isStatic>("static").FIELD(lightmapDensity);
+    type.Field<&MeshRenderer::isStatic>("static").FIELD(lightmapDensity).FIELD(leastLight);
 }
 
 void MeshRenderer::Validate() const {

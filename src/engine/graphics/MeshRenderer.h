@@ -31,6 +31,9 @@ public:
     bool IsPartOfScenery() const { return isStatic && cameWithScene; }
 
     float lightmapDensity = 1.0F;  ///< Times the scene's texels per metre. 0 asks for light per vertex.
+    /// From 0 to 1: however dark its place, a thing that moves is lit at least this brightly from above, and
+    /// less from the sides. For what the player must be able to find.
+    float leastLight = 0.0F;
 
 private:
     void OnFieldsRead() override;

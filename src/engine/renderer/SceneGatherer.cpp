@@ -11,6 +11,16 @@
 namespace engine {
 namespace {
 
+constexpr float leastHeldLight = 0.68F;
+
+/// Uneven, so that a shape still shows where this is all the light there is.
+void Brighten(Probe& probe, float least) {
+    constexpr std::array<float, Probe::sideCount> shares{0.6F, 0.8F, 1.0F, 0.35F, 0.6F, 0.72F};
+    constexpr Vec3 tint{0.9F, 0.94F, 1.0F};
+    for (std::size_t i = 0; i < shares.size(); ++i)
+        probe.sides[i] = glm::max(probe.sides[i], tint * least * shares[i]);
+}
+
 Tier TierOf(const SceneObject& object) {
     for (const SceneObject* holder = &object; holder; holder = holder->Parent()) {
         if (holder->Layer() == Camera::nearLayer) return Tier::held;
@@ -61,6 +71,7 @@ void SceneGatherer::AddVisible(std::vector<Piece>& pieces, const Environment& en
         // What is held may be inside a wall; the eye never is.
         const Vec3 litAt = piece.tier == Tier::held ? view.eye : box.Center();
         piece.light = set ? ObjectLight{set->LightAt(litAt)} : unbaked;
+        Brighten(piece.light.ambient, piece.tier == Tier::held ? leastHeldLight : renderer->leastLight);
         Locate(piece, box, view, lamps);
         AddMeshes(pieces, *renderer, piece);
     }

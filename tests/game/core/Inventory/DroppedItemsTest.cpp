@@ -1,0 +1,59 @@
+#include "engine/assets/Assets.h"
+#include "engine/assets/Scenes.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/Layers.h"
+#include "game/core/Inventory/PlayerInventory.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class DroppedItems : public GameTest {
+protected:
+    SceneObject& Drop(const ItemKind& kind) {
+        PlayerInventory& inventory = *PlayerInventory::instance;
+        const SceneObject& hand = *(inventory.*kind.model);
+        const auto original = GetWorld().Use<Assets>().Get<Template>((inventory.*kind.prefab).address);
+        return GetWorld().Use<Scenes>().Spawn(original, hand.Position(), hand.Rotation());
+    }
+
+    void ExpectWithinReach(SceneObject& dropped, std::string_view key) {
+        auto& physics = GetWorld().Use<Physics>();
+        const MeshRenderer& renderer = *dropped.FindAllInTree<MeshRenderer>().front();
+        const Vec3 middle = renderer.Object().WorldPose().Apply(renderer.GetModel()->bounds.Center());
+        const Vec3 eye = Object("Player/Camera").Position();
+
+        EXPECT_TRUE(dropped.Find<RigidBody>()->IsAsleep());
+        const auto ground = physics.CastRay(middle, -axis::up, 1, {layers::floors});
+        ASSERT_TRUE(ground) << "it is under the ground";
+        EXPECT_LT(ground->distance, 0.3F);
+        EXPECT_LT(glm::distance(middle, eye), 2.5F);
+
+        const Vec3 nearMiss = middle + Vec3(0.07F, 0, 0.07F);
+        const auto aimed = physics.CastRay(eye, nearMiss - eye, 3, {layers::items, layers::floors});
+        ASSERT_TRUE(aimed);
+        const auto* item = aimed->collider->Object().Find<InteractableItem>();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->item.Address(), key);
+    }
+};
+
+TEST_F(DroppedItems, EveryKindComesToRestOnTheGroundWhereItCanBePickedUp) {
+    for (const auto& [scene, pitch] :
+         {std::pair{"Test Room", 0.0F}, {"Outside", -50.0F}, {"Outside", 70.0F}}) {
+        Play("load \"{}\"\nwait 0.5", scene);
+        for (const ItemKind& kind : ItemKinds()) {
+            SCOPED_TRACE(fmt::format("{} in {}, looking {} degrees down", kind.key, scene, pitch));
+            Object("Player/Camera").SetLocalRotation(FromEuler({pitch, 0, 0}));
+            SceneObject& dropped = Drop(kind);
+            Play("wait 6");
+            ExpectWithinReach(dropped, kind.key);
+            dropped.Destroy();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
