@@ -3,10 +3,19 @@
 #include "engine/assets/Assets.h"
 
 namespace engine {
+namespace {
+
+std::string WithHeading(std::string_view text, std::string_view color) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    return fmt::format("<size=125%><b><color={}>{}</color></b></size>{}", color, text.substr(0, end),
+                       text.substr(end));
+}
+
+}  // namespace
 
 void Label::Describe(Type<Label>& type) {
     type.FIELD(text).FIELD(font).FIELD(fontSize).FIELD(minFontSize).FIELD(color).FIELD(shadow);
-    type.FIELD(align).FIELD(wrap).FIELD(lineSpacing).FIELD(letterSpacing);
+    type.FIELD(align).FIELD(wrap).FIELD(lineSpacing).FIELD(letterSpacing).FIELD(headingColor);
 }
 
 void Label::Validate() const {
@@ -28,6 +37,7 @@ const Asset<Font>& Label::FontInUse() const {
 const SetText& Label::SetIn(Vec2 size) const {
     TextBox box{text,        FontInUse(),   size, align.Middle(), fontSize, minFontSize,
                 lineSpacing, letterSpacing, wrap};
+    if (!headingColor.empty()) box.markup = WithHeading(text, headingColor);
     if (box != lastBox) {
         lastSet = Typeset(box);
         lastBox = std::move(box);
