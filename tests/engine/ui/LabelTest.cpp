@@ -33,6 +33,16 @@ TEST_F(Labels, MarkupStylesLettersAndAnythingElseIsText) {
         EXPECT_EQ(ParseMarkup(plain).size(), plain.size()) << plain;
 }
 
+TEST_F(Labels, AHeadingEndsAtTheFirstLineBreak) {
+    Label& label = Make("a\nb");
+    label.headingColor = "#ff0000";
+    const std::vector<SetLetter>& letters = label.SetIn(box).letters;
+    ASSERT_EQ(letters.size(), 2U);
+    EXPECT_EQ(letters[0].letter.color, Color(1, 0, 0, 1));
+    EXPECT_FALSE(letters[1].letter.color);
+    EXPECT_EQ(letters[1].letter.glyph, Glyph{U'b'});
+}
+
 TEST_F(Labels, LinesBreakBetweenWords) {
     const std::tuple<const char*, int, bool> cases[] = {
         {"0123456789", 1, true},   {"<color=green>Мартин:</color> да", 1, true},

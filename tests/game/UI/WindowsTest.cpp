@@ -51,17 +51,18 @@ protected:
     }
 };
 
+// The exit is locked, so that the fingers stay in the level.
 TEST_F(Windows, RandomFingersNeverBarTheWayBackToPlay) {
     for (const unsigned seed : {1U, 2U, 3U, 4U}) {
         options.seed = seed;
         Reinstall();
-        for (const char* key : {"Medkit", "Axe", "Axe Hits", "Pistol", "Pistol Spare Bullets", "Lighter"})
+        for (const char* key : {"Medkit", "Axe", "Axe Hits", "Pistol", "Crowbar", "Lighter"})
             Play("store \"Amount {}\" 1", key);
         for (const char* opening : {"tap \"Inventory Button\"", "tap \"Pause Button\"",
                                     "call UIManager.OpenLetterWindow 2", "frames 1"}) {
             for (const bool dies : {false, true}) {
                 SCOPED_TRACE(fmt::format("seed {}, {}, dies: {}", seed, opening, dies));
-                Play("load \"Test Room\"\nset Exit:Button.interactable false\n{}\nmonkey 8", opening);
+                Play("load \"Test Room\"\nset Exit:Button.interactable false\n{}\nmonkey 8\nframes 1", opening);
                 if (dies) Play("call PlayerController.GetDamage 100\nwait 0.5");
                 LeaveWindows();
                 ExpectPlay();
