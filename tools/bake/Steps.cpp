@@ -14,7 +14,7 @@ const std::vector<Step>& GameSteps() {
     static const std::vector<Step> steps{
         // {name, stage, source folder, function, folders of code}
         {"texture", Stage::recipes, "textures", BakeTextures, {"tools/bake/textures"}},
-        {"model", Stage::recipes, "models", BakeModel, {"tools/bake/models", "src/engine/geometry"}},
+        {"model", Stage::recipes, "models", BakeModel, {"tools/bake/models", "src/engine/animation", "src/engine/geometry"}},
         {"sound", Stage::recipes, "sounds", sounds::BakeSounds, {"tools/bake/sounds", "src/engine/audio"}},
         {"scenery", Stage::levels, "scenes", BakeScenery,
          {"tools/bake/scenery", "src/engine/assets", "src/engine/geometry", "src/engine/graphics", "src/engine/scenery"}},

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "engine/Engine.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
 #include "engine/display/Display.h"
@@ -12,19 +13,19 @@ namespace {
 
 using namespace engine;
 
-constexpr const char* usage = R"(usage: sheet FILE.png ADDRESS...
+constexpr const char* usage = R"(usage: sheet FILE.png [--clip CLIP] ADDRESS...
 Draws baked models from the front right, the right, the back left and above, and prints their sizes.
 An address may be a family or a folder, such as "Forest".
+With a clip, draws six moments of it from the front right, and below them from the right.
 )";
 
 constexpr int cell = 256;
 constexpr std::array<Vec3, 4> views{{{18, 215, 0}, {0, 270, 0}, {18, 35, 0}, {89, 0, 0}}};
 constexpr int viewCount = static_cast<int>(views.size());
+constexpr int moments = 6;
 
 // The light turns with the camera, and the model is scaled to a ball of radius 1.
 constexpr std::string_view studio = R"(
-- name: Model
-  MeshRenderer: {}
 - name: Crane
   Environment: {fogColor: "#59616e", ambientSky: "#8a8f99", ambientGround: "#55524e"}
   children:
@@ -50,6 +51,20 @@ std::vector<std::string> Addresses(const Path& models, std::span<char*> names) {
     return addresses;
 }
 
+/// The first rig that has the model's bones.
+std::string RigFor(World& world, const Path& baked, const std::string& address) {
+    auto& assets = world.Use<Assets>();
+    const Asset<Model> model = assets.Get<Model>(address);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(baked / "rigs")) {
+        if (!file.is_regular_file()) continue;
+        std::string rig = file.path().lexically_relative(baked / "rigs").replace_extension();
+        if (std::ranges::equal(model->joints, assets.Get<Rig>(rig)->bones, {}, &Model::Joint::name,
+                               &Rig::Bone::name))
+            return rig;
+    }
+    throw Fault("\"{}\" has no rig", address);
+}
+
 void Show(World& world, const std::string& address) {
     const Asset<Model> model = world.Use<Assets>().Get<Model>(address);
     const Vec3 size = model->bounds.Size();
@@ -68,31 +83,54 @@ void Paste(Texture& sheet, const Texture& picture, int column, int row) {
     }
 }
 
-void DrawSheet(const Path& output, std::span<char*> names) {
+struct Shot {
+    Vec3 view;
+    float time = 0;
+};
+
+std::vector<Shot> ShotsOf(const Clip* clip) {
+    std::vector<Shot> shots;
+    for (const Vec3 view : std::span(views).first(clip ? 2 : views.size())) {
+        for (int i = 0; i < (clip ? moments : 1); ++i) {
+            // The end of a loop is its beginning.
+            const float steps = clip && clip->loop ? moments : moments - 1;
+            shots.push_back({view, clip ? clip->length * static_cast<float>(i) / steps : 0});
+        }
+    }
+    return shots;
+}
+
+void DrawSheet(const Path& output, const char* clipAddress, std::span<char*> names) {
     const Path baked = ProgramFolder() / "content";
     const std::vector<std::string> addresses = Addresses(baked / "models", names);
     const TemporaryFolder scenes;
-    WriteFile(scenes.Location() / "scenes/Studio.yaml", studio);
 
     const Display display = Display::Offscreen(cell, cell);
     World world(1);
     AddEngine(world, {.content = {ContentFolder::Loose(scenes.Location()), ContentFolder::Loose(baked)},
                       .screenWidth = cell,
                       .screenHeight = cell});
+    const Asset<Clip> clip = clipAddress ? world.Use<Assets>().Get<Clip>(clipAddress) : Asset<Clip>();
+    const std::string stand =
+        clip ? fmt::format("Skeleton: {{rig: {}}}, SkinnedRenderer", RigFor(world, baked, addresses.at(0)))
+             : "MeshRenderer";
+    WriteFile(scenes.Location() / "scenes/Studio.yaml",
+              fmt::format("{}- {{name: Model, {}: {{}}}}", studio, stand));
     world.Use<Scenes>().LoadNow("Studio");
     Renderer renderer(world);
 
-    const int count = static_cast<int>(addresses.size());
-    const int across = count > 4 ? 2 : 1;
-    Texture sheet =
-        Texture::Filled(across * viewCount * cell, (count + across - 1) / across * cell, {0, 0, 0, 255});
+    const std::vector<Shot> shots = ShotsOf(clip.Get());
+    const int count = static_cast<int>(addresses.size() * shots.size());
+    const int across = clip ? moments : viewCount * (addresses.size() > 4 ? 2 : 1);
+    Texture sheet = Texture::Filled(across * cell, (count + across - 1) / across * cell, {0, 0, 0, 255});
     int slot = 0;
     for (const std::string& address : addresses) {
         Show(world, address);
-        for (const Vec3 view : views) {
+        for (const auto& [view, time] : shots) {
             world.FindByName("Crane")->SetLocalRotation(FromEuler(view));
+            if (clip) world.FindByType<Skeleton>()->Show(std::array{ClipSample{clip.Get(), time}});
             renderer.Draw();
-            Paste(sheet, renderer.ReadScreen(), slot % (across * viewCount), slot / (across * viewCount));
+            Paste(sheet, renderer.ReadScreen(), slot % across, slot / across);
             ++slot;
         }
     }
@@ -103,12 +141,15 @@ void DrawSheet(const Path& output, std::span<char*> names) {
 
 int main(int count, char** arguments) {
     const std::span words(arguments, static_cast<std::size_t>(count));
-    if (words.size() < 3) {
+    const bool withClip = words.size() > 2 && std::string_view(words[2]) == "--clip";
+    const std::size_t firstName = withClip ? 4 : 2;
+    if (words.size() <= firstName) {
         std::fputs(usage, stderr);
         return EXIT_FAILURE;
     }
     try {
-        DrawSheet(std::filesystem::absolute(words[1]), words.subspan(2));
+        DrawSheet(std::filesystem::absolute(words[1]), withClip ? words[3] : nullptr,
+                  words.subspan(firstName));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "sheet: %s\n", error.what());

@@ -1,5 +1,8 @@
 #include "engine/animation/Animated.h"
 
+#include <algorithm>
+
+#include "engine/animation/Skeleton.h"
 #include "engine/world/World.h"
 
 namespace engine {
@@ -24,6 +27,13 @@ void Animated::Wake() {
     if (IsLive() && !std::exchange(listed, true)) Use<Animations>().players.emplace_back(this);
 }
 
+void Animated::Show(std::span<const ClipSample> samples) {
+    const auto hasBones = [](const ClipSample& sample) { return !sample.clip->bones.empty(); };
+    if (!skeleton && std::ranges::any_of(samples, hasBones)) skeleton = Object().Find<Skeleton>();
+    if (skeleton) skeleton->Show(samples);
+    fields.Apply(Object(), samples);
+}
+
 void Animated::Send(const Clip::Cue& event) const {
     for (const auto& [operation, arguments] : event.calls) {
         for (const auto& component : Object().Components()) component->Call(operation.text, arguments);
@@ -32,6 +42,11 @@ void Animated::Send(const Clip::Cue& event) const {
 
 void Animated::Check(const Clip& clip) const {
     AnimatedFields::Check(Object(), clip);
+    if (!clip.bones.empty()) {
+        const auto* moved = Object().Find<Skeleton>();
+        if (!moved) throw Fault("a clip with bones needs a Skeleton on the object that plays it");
+        moved->Check(clip);
+    }
     for (const Clip::Cue& event : clip.events) {
         for (const Clip::Call& call : event.calls) call.operation.Blame([&] { CheckCall(Object(), call); });
     }

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Skeleton;
+
 /// What `ClipPlayer` and `Animator` share. One that has come to a standstill costs nothing until it is woken.
 class Animated : public Component {
 protected:
@@ -15,6 +17,8 @@ protected:
     virtual void Apply() = 0;
 
     void Wake();
+    /// Sets the fields, and hands the samples to the object's skeleton if they have to do with bones.
+    void Show(std::span<const ClipSample> samples);
     /// Calls each operation on every component of the object that has it.
     void Send(const Clip::Cue& event) const;
     /// For baking: fails at a track or an event that has no target on this object.
@@ -26,6 +30,7 @@ protected:
 private:
     friend class Animations;
 
+    Skeleton* skeleton = nullptr;  ///< From the first clip with bones on.
     bool listed = false;
     bool awake = false;
 };

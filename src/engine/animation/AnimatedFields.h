@@ -8,14 +8,6 @@
 
 namespace engine {
 
-/// A clip at one moment, and how strongly it shows.
-struct ClipSample {
-    const Clip* clip;
-    float time;
-    float weight = 1;        ///< Against the samples before it in its layer.
-    bool opensLayer = true;  ///< A layer replaces, field by field, what the layers before it gave.
-};
-
 /// The fields that the clips of one object move. The clips must outlive this.
 class AnimatedFields {
 public:

@@ -193,7 +193,7 @@ void Animator::Apply() {
                 {&motion.playhead.GetClip(), motion.playhead.Time(), weight, &motion == &layer.front()});
         }
     }
-    fields.Apply(Object(), samples);
+    Show(samples);
 }
 
 }  // namespace engine

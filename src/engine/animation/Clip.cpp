@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/BoneTracks.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Text.h"
 
@@ -11,6 +12,7 @@ namespace {
 struct ClipFile {
     static void Describe(Type<ClipFile>& type) {
         type.FIELD(length).FIELD(loop).FIELD(ease).FIELD(tracks).FIELD(events);
+        type.FIELD(bones).FIELD(mirror).FIELD(additive);
     }
 
     std::optional<float> length;
@@ -18,6 +20,9 @@ struct ClipFile {
     Ease ease = Ease::linear;
     Node tracks;
     Node events;
+    Node bones;
+    std::optional<float> mirror;
+    bool additive = false;
 };
 
 /// A scalar that is blamed on `place`'s line.
@@ -40,7 +45,19 @@ Vec4 NumbersOf(const Node& value) {
     return numbers;
 }
 
-Track ReadTrack(const Node& written, Ease usualEase) {
+Clip::Cue ReadCue(const Node& entry, float earliest) {
+    Clip::Cue cue{ReadTime(entry, entry.key, earliest)};
+    for (const Node& call : entry.IsList() ? std::span(entry.items) : std::span(&entry, 1)) {
+        std::vector<Node> words = SplitArguments(call.Text());
+        if (words.empty()) call.Fail("expected an operation");
+        cue.calls.push_back({ScalarAt(call, words.front().text), {words.begin() + 1, words.end()}});
+    }
+    return cue;
+}
+
+}  // namespace
+
+Track Track::Read(const Node& written, Ease usualEase) {
     Track track{.path = ScalarAt(written, written.key)};
     if (!written.IsMap()) {
         track.keys.push_back({0, usualEase, NumbersOf(written), written});
@@ -57,32 +74,23 @@ Track ReadTrack(const Node& written, Ease usualEase) {
     return track;
 }
 
-Clip::Cue ReadCue(const Node& entry, float earliest) {
-    Clip::Cue cue{ReadTime(entry, entry.key, earliest)};
-    for (const Node& call : entry.IsList() ? std::span(entry.items) : std::span(&entry, 1)) {
-        std::vector<Node> words = SplitArguments(call.Text());
-        if (words.empty()) call.Fail("expected an operation");
-        cue.calls.push_back({ScalarAt(call, words.front().text), {words.begin() + 1, words.end()}});
-    }
-    return cue;
-}
-
-}  // namespace
-
 Clip Clip::Parse(const AssetFile& file) {
     const Node root = Node::Parse(file.bytes, file.name);
     const auto written = ReadAs<ClipFile>(root);
-    Clip clip{.loop = written.loop};
+    Clip clip{.loop = written.loop, .additive = written.additive};
+    clip.bones = ReadBoneTracks(written.bones, written.ease, written.mirror);
     for (const Node& entry : written.tracks.Entries())
-        entry.Blame([&] { clip.tracks.push_back(ReadTrack(entry, written.ease)); });
+        entry.Blame([&] { clip.tracks.push_back(Track::Read(entry, written.ease)); });
     float last = 0;
     for (const Node& entry : written.events.Entries())
         entry.Blame([&] { last = clip.events.emplace_back(ReadCue(entry, last)).time; });
     for (const Track& track : clip.tracks) last = std::max(last, track.keys.back().time);
+    for (const BoneTrack& bone : clip.bones) last = std::max(last, bone.track.keys.back().time);
     clip.length = written.length.value_or(last);
     if (clip.length < last) root.At("length").Fail("the clip ends before its last key or event, at {}", last);
     constexpr float shortestLoop = 0.01F;
     if (clip.loop && clip.length < shortestLoop) root.At("loop").Fail("a clip that loops needs a length");
+    FinishBoneTracks(clip);
     return clip;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/animation/Ease.h"
@@ -17,12 +18,30 @@ struct Track {
         Node value;    ///< As written.
     };
 
+    /// From a map of keys, or a constant.
+    static Track Read(const Node& written, Ease usualEase);
+
     /// The last key at or before `time`, or else the first.
     const Key& KeyAt(float time) const;
     Vec4 Sample(float time) const;
 
     Node path;              ///< A `FieldPath`, as seen from the animated object.
     std::vector<Key> keys;  ///< In order of time; never empty.
+};
+
+struct Clip;
+
+/// How one bone of a `Skeleton` turns, shifts or grows. The numbers of its keys are changes from rest.
+struct BoneTrack {
+    enum class Channel : std::uint8_t { rotation, position, scale };
+    static constexpr std::size_t channelCount = 3;
+
+    Vec3 Sample(const Clip& clip, float time) const;
+
+    std::string bone;
+    Channel channel;
+    Track track;
+    float delay = 0;  ///< Seconds by which it lags behind its keys.
 };
 
 /// Fields that change over time, and operations that are called on the way. See docs/animation.md.
@@ -45,6 +64,19 @@ struct Clip {
     bool loop = false;
     std::vector<Track> tracks;
     std::vector<Cue> events;  ///< In order of time, none after the end.
+
+    std::vector<BoneTrack> bones;
+    bool additive = false;    ///< Its bone tracks are added to those of the layers below.
+    float farthestShift = 0;  ///< Metres; no bone is shifted farther, with those above it.
+    float mostGrowth = 1;     ///< The same for scale.
+};
+
+/// A clip at one moment, and how strongly it shows.
+struct ClipSample {
+    const Clip* clip;
+    float time;
+    float weight = 1;        ///< Against the samples before it in its layer.
+    bool opensLayer = true;  ///< A layer replaces, field by field, what the layers before it gave.
 };
 
 /// A place in a clip. It keeps time and deals out events, and knows nothing of tracks.

@@ -91,7 +91,7 @@ void ClipPlayer::Apply() {
     if (!playhead) return;
     const ClipSample sample{&playhead->GetClip(), playhead->Time()};
     if (!IsPlaying()) playhead.reset();
-    fields.Apply(Object(), {&sample, 1});
+    Show({&sample, 1});
 }
 
 }  // namespace engine

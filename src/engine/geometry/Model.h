@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@ struct Vertex {
     Vec2 lightmapUv{0};  ///< Means something only where `Mesh::lightmapped` says so.
 };
 
+/// The two joints of its model that a vertex follows.
+struct Influence {
+    std::array<std::uint8_t, 2> joints{};
+    float second = 0;  ///< The second's share; the first has the rest.
+};
+
 /// Triangles of one material. Seen from its front a triangle a, b, c runs clockwise, and
 /// `cross(b - a, c - a)` points at the viewer.
 struct Mesh {
@@ -24,6 +31,7 @@ struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  ///< Three for each triangle, each below `vertices.size()`.
     bool lightmapped = false;
+    std::vector<Influence> influences;  ///< One for each vertex of a skinned model; else none.
 
     std::size_t TriangleCount() const { return indices.size() / 3; }
     Bounds Measure() const;
@@ -38,6 +46,13 @@ struct Model {
     static constexpr AssetKind kind{"models", ".glb"};
     static Model Parse(const AssetFile& file);
 
+    /// Where a bone is at rest.
+    struct Joint {
+        std::string name;
+        Vec3 at{0};
+        float reach = 0;  ///< To the farthest vertex that follows it. Set by `Decode`.
+    };
+
     /// Raises a `Fault` for bytes that are not a sound model, with `name` in its message.
     static Model Decode(std::string_view bytes, std::string_view name);
     /// Meshes without triangles are left out.
@@ -47,7 +62,8 @@ struct Model {
     Bounds Measure() const;
 
     std::vector<Mesh> meshes;
-    Bounds bounds;  ///< Set by `Decode`. Who builds a model by hand sets it from `Measure`.
+    Bounds bounds;              ///< Set by `Decode`. Who builds a model by hand sets it from `Measure`.
+    std::vector<Joint> joints;  ///< Of a skinned model, in the order of its rig.
 };
 
 }  // namespace engine

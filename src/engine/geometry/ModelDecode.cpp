@@ -43,10 +43,11 @@ std::vector<T> FetchAttribute(const tinygltf::Model& file, const tinygltf::Primi
     const auto found = primitive.attributes.find(name);
     if (found == primitive.attributes.end()) throw Fault("a mesh has no {}", name);
     constexpr bool floats = std::same_as<typename T::value_type, float>;
+    constexpr int whole = sizeof(typename T::value_type) == 1 ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE
+                                                              : TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT;
     // The format numbers its vector types by their length.
     std::vector<T> values =
-        Fetch<T>(file, found->second, T::length(),
-                 floats ? TINYGLTF_COMPONENT_TYPE_FLOAT : TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+        Fetch<T>(file, found->second, T::length(), floats ? TINYGLTF_COMPONENT_TYPE_FLOAT : whole);
     if constexpr (floats) {
         const auto finite = [](const T& value) { return std::isfinite(glm::dot(value, value)); };
         if (!std::ranges::all_of(values, finite)) throw Fault("a {} is not a number", name);
@@ -89,6 +90,36 @@ Mesh FetchMesh(const tinygltf::Model& file, const tinygltf::Primitive& primitive
     return mesh;
 }
 
+std::vector<Model::Joint> FetchJoints(const tinygltf::Model& file) {
+    std::vector<Model::Joint> joints;
+    if (file.skins.empty()) return joints;
+    for (const int number : file.skins.front().joints) {
+        const tinygltf::Node& node = Numbered(file.nodes, number);
+        if (node.translation.size() != 3) throw Fault("a joint has no place");
+        joints.push_back({node.name, Vec3(node.translation[0], node.translation[1], -node.translation[2])});
+    }
+    return joints;
+}
+
+/// Also widens the reach of the joints to the mesh's vertices.
+void FetchInfluences(const tinygltf::Model& file, const tinygltf::Primitive& primitive, Mesh& mesh,
+                     std::vector<Model::Joint>& joints) {
+    const auto numbers = FetchAttribute<glm::u8vec4>(file, primitive, "JOINTS_0");
+    const auto weights = FetchAttribute<Vec4>(file, primitive, "WEIGHTS_0");
+    if (numbers.size() != mesh.vertices.size() || weights.size() != mesh.vertices.size())
+        throw Fault("the attributes of a mesh differ in length");
+    mesh.influences.reserve(numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const float second = weights[i].y;
+        mesh.influences.push_back({{numbers[i].x, second > 0 ? numbers[i].y : numbers[i].x}, second});
+        for (const std::uint8_t number : mesh.influences.back().joints) {
+            if (number >= joints.size()) throw Fault("a vertex follows a joint that is not there");
+            Model::Joint& joint = joints[number];
+            joint.reach = std::max(joint.reach, glm::distance(joint.at, mesh.vertices[i].position));
+        }
+    }
+}
+
 tinygltf::Model Unpack(std::string_view bytes) {
     tinygltf::TinyGLTF loader;
     // A model stands alone: it may not make the loader open other files.
@@ -109,10 +140,11 @@ tinygltf::Model Unpack(std::string_view bytes) {
 
 Model Model::Decode(std::string_view bytes, std::string_view name) try {
     const tinygltf::Model file = Unpack(bytes);
-    Model model;
+    Model model{.joints = FetchJoints(file)};
     for (const tinygltf::Mesh& mesh : file.meshes) {
         for (const tinygltf::Primitive& primitive : mesh.primitives) {
             model.meshes.push_back(FetchMesh(file, primitive));
+            if (!model.joints.empty()) FetchInfluences(file, primitive, model.meshes.back(), model.joints);
         }
     }
     model.bounds = model.Measure();

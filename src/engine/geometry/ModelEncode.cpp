@@ -31,6 +31,37 @@ int Store(tinygltf::Model& file, const std::vector<T>& values, int type, int com
     return static_cast<int>(file.accessors.size()) - 1;
 }
 
+void StoreInfluences(tinygltf::Model& file, tinygltf::Primitive& primitive, const Mesh& mesh) {
+    std::vector<glm::u8vec4> joints;
+    std::vector<Vec4> weights;
+    for (const Influence& influence : mesh.influences) {
+        joints.emplace_back(influence.joints[0], influence.second > 0 ? influence.joints[1] : 0, 0, 0);
+        weights.emplace_back(1 - influence.second, influence.second, 0, 0);
+    }
+    primitive.attributes["JOINTS_0"] =
+        Store(file, joints, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE);
+    primitive.attributes["WEIGHTS_0"] =
+        Store(file, weights, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_FLOAT);
+}
+
+/// The joints lie side by side under one node: how they hang together is the rig's to say.
+void StoreSkin(tinygltf::Model& file, const std::vector<Model::Joint>& joints) {
+    tinygltf::Skin& skin = file.skins.emplace_back();
+    std::vector<Mat4> fromRest;
+    for (const Model::Joint& joint : joints) {
+        const Vec3 at = Mirrored(joint.at);
+        skin.joints.push_back(static_cast<int>(file.nodes.size()));
+        tinygltf::Node& node = file.nodes.emplace_back();
+        node.name = joint.name;
+        node.translation = {at.x, at.y, at.z};
+        fromRest.push_back(Pose{-at}.Matrix());
+    }
+    skin.inverseBindMatrices = Store(file, fromRest, TINYGLTF_TYPE_MAT4, TINYGLTF_COMPONENT_TYPE_FLOAT);
+    file.nodes.front().skin = 0;
+    file.scenes.front().nodes.push_back(static_cast<int>(file.nodes.size()));
+    file.nodes.emplace_back().children = skin.joints;
+}
+
 tinygltf::Primitive StoreMesh(tinygltf::Model& file, const Mesh& mesh) {
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
@@ -54,6 +85,8 @@ tinygltf::Primitive StoreMesh(tinygltf::Model& file, const Mesh& mesh) {
         "COLOR_0", TINYGLTF_TYPE_VEC4,
         [](const Vertex& v) { return glm::u16vec4(glm::round(glm::clamp(v.color, 0.0F, 1.0F) * 65535.0F)); },
         TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+
+    if (!mesh.influences.empty()) StoreInfluences(file, primitive, mesh);
 
     std::vector<std::uint32_t> indices = mesh.indices;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
@@ -80,6 +113,7 @@ std::string Model::Encode() const {
         file.nodes.emplace_back().mesh = 0;
         file.scenes.emplace_back().nodes = {0};
         file.defaultScene = 0;
+        if (!joints.empty()) StoreSkin(file, joints);
     }
     std::ostringstream stream;
     if (!tinygltf::TinyGLTF().WriteGltfSceneToStream(&file, stream, false, true)) {

@@ -6,12 +6,14 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SkinnedRenderer.h"
 
 namespace engine {
 
 void AddGraphics(World& world) {
     world.services.Add<Graphics>();
     world.classes.COMPONENT(Camera).COMPONENT(Environment).COMPONENT(Light).COMPONENT(MeshRenderer);
+    world.classes.COMPONENT(SkinnedRenderer);
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Skeleton;
+
 /// Shows a model at its object's pose.
 ///
 ///     MeshRenderer: {model: Props/Computer, materials: [~, Screen Off]}
@@ -30,6 +32,11 @@ public:
     /// False for a static renderer that was spawned, which no bake has seen.
     bool IsPartOfScenery() const { return isStatic && cameWithScene; }
 
+    /// That which bends its model and says where it stands, or none.
+    virtual const Skeleton* BendingSkeleton() const { return nullptr; }
+
+    float dissolve = 0.0F;                        ///< From 0, whole, to 1, burnt away.
+    Color dissolveGlow{1.0F, 0.45F, 0.1F, 1.0F};  ///< Of the burning edge.
     float lightmapDensity = 1.0F;  ///< Times the scene's texels per metre. 0 asks for light per vertex.
     /// From 0 to 1: however dark its place, a thing that moves is lit at least this brightly from above, and
     /// less from the sides. For what the player must be able to find.

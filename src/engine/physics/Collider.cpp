@@ -46,7 +46,12 @@ void Collider::OnObjectChanged() {
 void Collider::Reshape() {
     if (!proxy) return;
     proxy->simulation.Touch(*proxy);
+    proxy->simulation.colliders.MarkReshaped(*proxy);
     if (proxy->body) proxy->body->Reshape();
+}
+
+void Collider::Refile() {
+    if (proxy) proxy->simulation.Refile(*proxy);
 }
 
 }  // namespace engine

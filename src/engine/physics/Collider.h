@@ -59,6 +59,7 @@ private:
     friend class RigidBody;
 
     void Reshape();
+    void Refile();
 
     bool trigger = false;
     Vec3 center{0};

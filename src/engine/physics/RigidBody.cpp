@@ -54,6 +54,10 @@ void RigidBody::OnObjectChanged() {
 }
 
 void RigidBody::Refresh() {
+    if (Skeleton::Joint* joint = Skeleton::Joint::Of(Object()); joint && joint->IsLoose() == kinematic) {
+        joint->SetLoose(!kinematic);
+        for (Collider* collider : Object().FindAllInTree<Collider>()) collider->Refile();
+    }
     const bool wanted = IsLive() && !kinematic;
     if (wanted == IsSimulated()) return;
     physics::Dynamics& dynamics = Use<Physics>().Inner().dynamics;

@@ -14,6 +14,7 @@ class Motion;
 
 /// Lets gravity, forces and contacts move its object. Its form is that of the solid colliders on the object
 /// and below it, down to the next rigid body. Setting the object's pose puts it there, at the same velocity.
+/// On the bones of a `Skeleton`, the bodies that are not kinematic make a ragdoll.
 class RigidBody final : public Component {
 public:
     static void Describe(Type<RigidBody>& type);

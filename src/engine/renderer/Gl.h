@@ -41,7 +41,7 @@ public:
 };
 
 /// The `location`s of the vertex shaders' inputs.
-enum class Input : GLuint { position, uv, color, normal, lightmapUv, storedLight };
+enum class Input : GLuint { position, uv, color, normal, lightmapUv, storedLight, influence };
 
 /// Feeds an input from the bound buffer of `Layout`s. Whole numbers arrive scaled to 0..1 or -1..1.
 template <class Layout>

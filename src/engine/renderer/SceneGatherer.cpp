@@ -6,6 +6,7 @@
 #include "engine/graphics/Environment.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/renderer/Bending.h"
 #include "engine/scenery/Scenery.h"
 
 namespace engine {
@@ -62,9 +63,12 @@ void SceneGatherer::AddVisible(std::vector<Piece>& pieces, const Environment& en
     const auto& graphics = world.Use<Graphics>();
     const ObjectLight unbaked = ObjectLight::InTheOpen(graphics, environment);
     for (const MeshRenderer* renderer : graphics.renderers.All()) {
-        if (!Draws(*renderer)) continue;
-        const Pose& pose = renderer->Object().WorldPose();
-        const Bounds box = renderer->GetModel()->bounds.Transformed(pose);
+        if (!Draws(*renderer) || renderer->dissolve >= 1) continue;
+        const Model& model = *renderer->GetModel();
+        const Skeleton* skeleton = renderer->BendingSkeleton();
+        if (skeleton && !view.Sees(RoughBounds(model, *skeleton))) continue;
+        const Pose& pose = (skeleton ? skeleton->Object() : renderer->Object()).WorldPose();
+        const Bounds box = skeleton ? BentBounds(model, *skeleton) : model.bounds.Transformed(pose);
         if (!view.Sees(box)) continue;
 
         Piece piece{.pose = pose, .tier = TierOf(renderer->Object())};
@@ -86,6 +90,11 @@ std::vector<Piece> SceneGatherer::Everything() {
     }
     for (const MeshRenderer* renderer : world.Root().FindAllInTree<MeshRenderer>()) {
         if (Draws(*renderer)) AddMeshes(pieces, *renderer, {});
+    }
+    for (Piece piece : std::vector(pieces)) {
+        // Figures are what dissolves.
+        piece.dissolve = Vec4(1);
+        if (piece.boneRows) pieces.push_back(std::move(piece));
     }
     if (!HasLiveLight(world.Root())) return pieces;
     for (Piece piece : std::vector(pieces)) {
@@ -121,6 +130,9 @@ bool SceneGatherer::Draws(const MeshRenderer& renderer) const {
 
 void SceneGatherer::AddMeshes(std::vector<Piece>& pieces, const MeshRenderer& renderer, Piece piece) {
     const std::shared_ptr<const Model>& model = renderer.GetModel().Shared();
+    if (const Skeleton* skeleton = renderer.BendingSkeleton())
+        piece.boneRows = std::make_shared<const std::vector<Vec4>>(BoneRows(*model, *skeleton));
+    piece.dissolve = Vec4(Vec3(renderer.dissolveGlow), renderer.dissolve);
     for (std::size_t i = 0; i < model->meshes.size(); ++i) {
         piece.mesh = &memory.meshes.Of({model, &model->meshes[i]});
         piece.material = &renderer.Slot(i).Get();

@@ -1,5 +1,6 @@
 #include "engine/renderer/Shaders.h"
 
+#include "engine/animation/Rig.h"
 #include "engine/base/Errors.h"
 #include "engine/graphics/Light.h"
 #include "engine/scenery/StoredLight.h"
@@ -20,9 +21,11 @@ std::string Preamble(ShaderFeatures features) {
         "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n"
         "#define COLOR_MAP {:d}\n#define EMISSION_MAP {:d}\n#define LIGHTMAP {:d}\n"
         "#define VERTEX_LIGHT {:d}\n#define LIVE_LIGHTS {:d}\n#define CUTOUT {:d}\n#define BLENDED {:d}\n"
-        "#define PREMULTIPLIED {:d}\n#define MAX_LAMPS {}\n#define BRIGHTEST_LIGHT {:f}\n#line 1\n",
+        "#define PREMULTIPLIED {:d}\n#define SKINNED {:d}\n#define DISSOLVING {:d}\n#define MOST_BONES {}\n"
+        "#define MAX_LAMPS {}\n#define BRIGHTEST_LIGHT {:f}\n#line 1\n",
         features.colorMap, features.emissionMap, features.lightmap, features.vertexLight, features.liveLights,
-        features.cutout, features.blended, features.premultiplied, Light::maxLive, brightestLight);
+        features.cutout, features.blended, features.premultiplied, features.skinned, features.dissolving,
+        Rig::mostBones, Light::maxLive, brightestLight);
 }
 
 /// The driver's complaint about a shader or a program, on one line.

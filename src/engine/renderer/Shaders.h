@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string_view>
 
 #include "engine/base/Math.h"
@@ -17,6 +18,8 @@ struct ShaderFeatures {
     bool liveLights = false;
     bool cutout = false;
     bool blended = false;
+    bool skinned = false;
+    bool dissolving = false;
     bool premultiplied = false;  ///< The tint is, and so the colour map must be made so.
 
     friend auto operator<=>(const ShaderFeatures&, const ShaderFeatures&) = default;
@@ -50,9 +53,8 @@ public:
     void Set(const char* uniform, const std::array<Vec3, count>& values) {
         glUniform3fv(Find(uniform), count, &values[0].x);
     }
-    template <std::size_t count>
-    void Set(const char* uniform, const std::array<Vec4, count>& values) {
-        glUniform4fv(Find(uniform), count, &values[0].x);
+    void Set(const char* uniform, std::span<const Vec4> values) {
+        glUniform4fv(Find(uniform), static_cast<GLsizei>(values.size()), &values[0].x);
     }
 
 private:

@@ -13,6 +13,8 @@ ShaderFeatures FeaturesOf(const Piece& piece) {
         .liveLights = piece.nearLamp && !material.unlit,
         .cutout = material.blending == Blending::cutout,
         .blended = !material.IsSolid(),
+        .skinned = piece.boneRows && piece.mesh->influences,
+        .dissolving = piece.dissolve.w > 0,
     };
 }
 
@@ -96,6 +98,8 @@ void SurfacePainter::Draw(const Piece& piece, int triangles, const View& view, c
         SetLight(program, piece.material->unlit ? ObjectLight::Neutral() : piece.light);
     }
     if (features.liveLights) SetLamps(program, lamps);
+    if (features.skinned) program.Set("boneRows", *piece.boneRows);
+    if (features.dissolving) program.Set("dissolve", piece.dissolve);
 
     glBindVertexArray(piece.mesh->layout.Name());
     glDrawElements(GL_TRIANGLES, triangles * 3, GL_UNSIGNED_INT, nullptr);

@@ -19,6 +19,8 @@ struct Piece {
     std::shared_ptr<const Texture>
         lightmap;  ///< This, or the mesh's vertex light, takes the place of `light`.
     bool nearLamp = false;
+    std::shared_ptr<const std::vector<Vec4>> boneRows;  ///< Of a skinned mesh; see Bending.h.
+    Vec4 dissolve{0};                                   ///< The glow of the edge, and how much is gone.
 };
 
 /// Draws pieces with the surface shader.

@@ -20,6 +20,10 @@ PackedVertex Pack(const Vertex& vertex) {
             glm::packSnorm4x8(Vec4(vertex.normal, 0)), glm::packUnorm2x16(vertex.lightmapUv)};
 }
 
+glm::u8vec4 PackInfluence(const Influence& influence) {
+    return {influence.joints[0], influence.joints[1], glm::packUnorm1x8(influence.second), 0};
+}
+
 void Attach(const gl::Renderbuffer& buffer, GLenum attachment, GLenum format, const RenderTarget& target) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
     glRenderbufferStorage(GL_RENDERBUFFER, format, target.width, target.height);
@@ -40,6 +44,12 @@ GpuMesh::GpuMesh(const Mesh& mesh) : triangles(static_cast<int>(mesh.TriangleCou
     gl::Feed<PackedVertex>(gl::Input::color, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
     gl::Feed<PackedVertex>(gl::Input::normal, 4, GL_BYTE, offsetof(PackedVertex, normal));
     gl::Feed<PackedVertex>(gl::Input::lightmapUv, 2, GL_UNSIGNED_SHORT, offsetof(PackedVertex, lightmapUv));
+    if (mesh.influences.empty()) return;
+
+    std::vector<glm::u8vec4> followed(mesh.influences.size());
+    std::ranges::transform(mesh.influences, followed.begin(), PackInfluence);
+    gl::Fill(GL_ARRAY_BUFFER, influences.emplace(), followed, GL_STATIC_DRAW);
+    gl::Feed<glm::u8vec4>(gl::Input::influence, 4, GL_UNSIGNED_BYTE, 0);
 }
 
 void GpuMesh::SetVertexLight(std::span<const Texel> light) {

@@ -21,6 +21,7 @@ struct GpuMesh {
     gl::Buffer vertices;
     gl::Buffer indices;
     std::optional<gl::Buffer> vertexLight;
+    std::optional<gl::Buffer> influences;
     int triangles;
 };
 

@@ -23,6 +23,10 @@ void WarmUsualSurfaces(SurfacePainter& painter) {
     const GpuMesh moving(triangle);
     GpuMesh baked(triangle);
     baked.SetVertexLight(std::array<Texel, 3>{});
+    Mesh limb = triangle;
+    limb.influences.resize(limb.vertices.size());
+    const GpuMesh skinned(limb);
+    const auto rows = std::make_shared<const std::vector<Vec4>>(3, Vec4(0));
     const auto lightmap = Sample(oddSize, oddSize, false);
 
     for (const auto& texture : {Asset<Texture>(), Asset<Texture>("", Sample(evenSize, evenSize, true))}) {
@@ -31,6 +35,13 @@ void WarmUsualSurfaces(SurfacePainter& painter) {
             painter.Warm({.mesh = &moving, .material = &solid, .nearLamp = nearLamp});
             painter.Warm({.mesh = &baked, .material = &solid, .nearLamp = nearLamp});
             painter.Warm({.mesh = &moving, .material = &solid, .lightmap = lightmap, .nearLamp = nearLamp});
+            for (const Vec4 dissolve : {Vec4(0), Vec4(1)}) {
+                painter.Warm({.mesh = &skinned,
+                              .material = &solid,
+                              .nearLamp = nearLamp,
+                              .boneRows = rows,
+                              .dissolve = dissolve});
+            }
         }
         for (const Blending blending : {Blending::transparent, Blending::additive}) {
             const Material glow{.texture = texture, .blending = blending, .unlit = true};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/world/Component.h"
+#include "engine/world/PoseDriver.h"
 
 namespace engine {
 
@@ -129,11 +130,14 @@ public:
 
     // Pose
 
-    const Pose& LocalPose() const { return localPose; }
-    Vec3 LocalPosition() const { return localPose.position; }
-    Quat LocalRotation() const { return localPose.rotation; }
-    Vec3 LocalEuler() const { return ToEuler(localPose.rotation); }
-    Vec3 LocalScale() const { return localPose.scale; }
+    const Pose& LocalPose() const {
+        if (driver) WorldPose();
+        return localPose;
+    }
+    Vec3 LocalPosition() const { return LocalPose().position; }
+    Quat LocalRotation() const { return LocalPose().rotation; }
+    Vec3 LocalEuler() const { return ToEuler(LocalRotation()); }
+    Vec3 LocalScale() const { return LocalPose().scale; }
     void SetLocalPose(const Pose& pose);
     void SetLocalPosition(Vec3 position);
     void SetLocalRotation(Quat rotation);
@@ -154,20 +158,26 @@ public:
     /// Faces the point, upright. Looking at its own position changes nothing.
     void LookAt(Vec3 point);
 
+    /// While it has a driver, which must outlive it, setting its pose does nothing. It keeps the last pose
+    /// that a driver gave. The driver calls `MarkMoved` when its answer changes.
+    const PoseDriver* Driver() const { return driver; }
+    void SetDriver(const PoseDriver* next);
+    void MarkMoved();
+
 private:
     friend class Lifecycle;
     friend class Scheduler;
 
     [[noreturn]] void RaiseMissingComponent() const;
     Component* ComponentFor(std::string_view step) const;
-    void MarkMoved();
     void TellChanged();
 
     World* world;
     SceneObject* parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;
-    Pose localPose;
+    const PoseDriver* driver = nullptr;
+    mutable Pose localPose;
     mutable Pose worldPose;
     mutable bool moved = true;  ///< `worldPose` is stale, here and in every descendant.
     bool active = true;

@@ -24,6 +24,7 @@ void SceneObject::SetLocalScale(Vec3 scale) {
 
 const Pose& SceneObject::WorldPose() const {
     if (moved) {
+        if (driver) localPose = driver->DrivenPose();
         worldPose = Parent() ? parent->WorldPose() * localPose : localPose;
         moved = false;
     }
@@ -40,6 +41,12 @@ void SceneObject::SetRotation(Quat rotation) {
 
 void SceneObject::LookAt(Vec3 point) {
     if (const std::optional<Quat> rotation = LookRotation(point - Position())) SetRotation(*rotation);
+}
+
+void SceneObject::SetDriver(const PoseDriver* next) {
+    localPose = LocalPose();
+    driver = next;
+    MarkMoved();
 }
 
 void SceneObject::MarkMoved() {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/Engine.h"
+#include "engine/animation/Rig.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneFile.h"
@@ -53,6 +54,7 @@ constexpr std::array kinds{
     Kind{Template::kind, CheckTemplate},
     asset<Clip>,
     asset<StateMachine>,
+    asset<Rig>,
     asset<game::Item>,
 };
 

@@ -6,6 +6,7 @@
 #include "bake/models/Mapping.h"
 #include "bake/models/Paint.h"
 #include "bake/models/Repeat.h"
+#include "bake/models/Rigging.h"
 #include "bake/models/Snow.h"
 #include "bake/models/Solids.h"
 #include "bake/models/land/Landscape.h"
@@ -94,10 +95,10 @@ const std::vector<Kind>& Kinds() {
 /// The kind of a part, once its keys are known to be that kind's.
 const Kind& KindOf(const Node& part) {
     std::vector<std::string_view> known{
-        "let",  "seed",   "repeat",   "divide", "taper",     "lean",     "bend",  "rough",
-        "omit", "inside", "twoSided", "color",  "along",     "material", "tile",  "paint",
-        "tint", "vary",   "mottle",   "smooth", "occlusion", "uv",       "crop",  "scale",
-        "turn", "at",     "on",       "jitter", "mirror",    "snow",     "droop", "collider"};
+        "let",    "seed",     "repeat",    "divide", "taper",    "lean",  "bend",  "rough", "omit",
+        "inside", "twoSided", "color",     "along",  "material", "tile",  "paint", "tint",  "vary",
+        "mottle", "smooth",   "occlusion", "uv",     "crop",     "scale", "turn",  "at",    "on",
+        "jitter", "mirror",   "snow",      "droop",  "collider", "rig",   "bone"};
     const auto kind = std::ranges::find_if(Kinds(), [&](const Kind& each) { return part.Find(each.key); });
     if (kind == Kinds().end()) {
         for (const Kind& each : Kinds()) known.push_back(each.key);
@@ -125,6 +126,7 @@ Shape BuildCopy(const Node& written, const Kind& kind, const Context& context) {
     Paint(shape, part, Reseed(own.seed, 2));
     ChooseFaces(shape, part);
     Map(shape, part, kind.mapping);
+    Tie(shape, part);
     Position(shape, part, Reseed(own.seed, 3));
     return shape;
 }

@@ -18,7 +18,8 @@ public:
                 const Vec3 corner = facet.corners[i].position;
                 const float cosine = glm::dot(Direction(facet.corners[(i + 1) % 3].position - corner),
                                               Direction(facet.corners[(i + 2) % 3].position - corner));
-                meetings[JointAt(corner)].push_back({facet.Normal(), std::acos(glm::clamp(cosine, -1.0F, 1.0F))});
+                meetings[JointAt(corner)].push_back(
+                    {facet.Normal(), std::acos(glm::clamp(cosine, -1.0F, 1.0F))});
             }
         }
     }
@@ -46,19 +47,23 @@ private:
 /// Builds a mesh in which corners that look the same share a vertex.
 class Welder {
 public:
-    void Add(const Vertex& vertex) {
+    void Add(const Vertex& vertex, const std::optional<Influence>& influence) {
         constexpr float coarse = 0.05F;
-        const Key key{JointAt(vertex.position), JointAt(vertex.normal * coarse), JointAt(Vec3(vertex.uv, vertex.color.a) * coarse),
-                      JointAt(Vec3(vertex.color) * coarse)};
-        const auto [found, fresh] = numbers.try_emplace(key, static_cast<std::uint32_t>(mesh.vertices.size()));
+        const Influence bones = influence.value_or(Influence());
+        const Key key{JointAt(vertex.position), JointAt(vertex.normal * coarse),
+                      JointAt(Vec3(vertex.uv, vertex.color.a) * coarse), JointAt(Vec3(vertex.color) * coarse),
+                      JointAt(Vec3(bones.joints[0], bones.joints[1], bones.second) * coarse)};
+        const auto [found, fresh] =
+            numbers.try_emplace(key, static_cast<std::uint32_t>(mesh.vertices.size()));
         if (fresh) mesh.vertices.push_back(vertex);
+        if (fresh && influence) mesh.influences.push_back(bones);
         mesh.indices.push_back(found->second);
     }
 
     Mesh mesh;
 
 private:
-    using Key = std::array<Joint, 4>;
+    using Key = std::array<Joint, 5>;
     std::map<Key, std::uint32_t> numbers;
 };
 
@@ -75,7 +80,9 @@ Model Finish(Shape shape) {
         for (const Corner& corner : facet.corners) {
             // Without a texture, uv would only keep corners apart.
             const Vec2 uv = material.empty() && !facet.mapped && !facet.tile ? Vec2(0) : corner.uv;
-            welder.Add({corner.position, smoother.NormalAt(facet, corner.position), uv, glm::clamp(corner.color, 0.0F, 1.0F)});
+            welder.Add({corner.position, smoother.NormalAt(facet, corner.position), uv,
+                        glm::clamp(corner.color, 0.0F, 1.0F)},
+                       corner.influence);
         }
     }
     Model model;

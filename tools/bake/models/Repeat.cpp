@@ -82,6 +82,7 @@ void Mirror(Shape& shape, const Node& axes) {
         mirror.scale[static_cast<int>(ReadAs<Axis>(across))] = -1;
         Shape image = shape;
         Move(image, mirror);
+        for (Facet& facet : image) facet.otherSide = facet.otherSide != (mirror.scale.x < 0);
         Append(shape, image);
     }
 }

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/Node.h"
+#include "engine/geometry/Model.h"
 
 namespace bake::models {
 
@@ -21,6 +22,7 @@ struct Corner {
     Vec3 position{0};
     Vec2 uv{0};
     Color color{1};
+    std::optional<Influence> influence;
 };
 
 /// One triangle of a model in the making. What is still unset may be set by a part further out.
@@ -37,7 +39,10 @@ struct Facet {
     float occlusion = 0;
     Role role = Role::seen;
     bool colored = false;
-    bool mapped = false;  ///< Its corners have their uv; the rest are mapped by where they end up.
+    bool mapped = false;     ///< Its corners have their uv; the rest are mapped by where they end up.
+    bool otherSide = false;  ///< It is a mirror image, for which left and right in `bones` change places.
+    std::shared_ptr<const Node> bones;
+    std::shared_ptr<const Node> rig;
 };
 
 /// Loose triangles. Corners at one position count as joined.

@@ -1,5 +1,6 @@
 #include "engine/physics/inner/ColliderIndex.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/physics/RigidBody.h"
@@ -38,15 +39,44 @@ ColliderIndex::Shelf& ColliderIndex::ShelfOf(const Proxy& proxy) {
     return (proxy.trigger ? volumes : solids)[static_cast<std::size_t>(proxy.layer)];
 }
 
+Figure& ColliderIndex::FigureOf(const Proxy& proxy) {
+    std::vector<Figure>& figures = ShelfOf(proxy).figures;
+    const Skeleton* skeleton = &proxy.carrier->GetSkeleton();
+    const auto found = std::ranges::find(figures, skeleton, &Figure::skeleton);
+    return found != figures.end() ? *found : figures.emplace_back(Figure{skeleton});
+}
+
+void ColliderIndex::Add(Proxy& proxy) {
+    if (proxy.carrier) FigureOf(proxy).members.push_back(&proxy);
+    MarkReshaped(proxy);
+    MarkStale(proxy);
+}
+
 void ColliderIndex::Remove(Proxy& proxy) {
     Shelf& shelf = ShelfOf(proxy);
+    if (proxy.carrier) {
+        std::erase(FigureOf(proxy).members, &proxy);
+        std::erase_if(shelf.figures, [](const Figure& figure) { return figure.members.empty(); });
+    }
     if (proxy.leaf) shelf.tree.remove(std::exchange(proxy.leaf, nullptr));
     if (std::exchange(proxy.stale, false)) std::erase(shelf.stale, &proxy);
     if (std::exchange(proxy.changed, false)) std::erase(shelf.changed, &proxy);
 }
 
 void ColliderIndex::MarkStale(Proxy& proxy) {
-    if (!std::exchange(proxy.stale, true)) ShelfOf(proxy).stale.push_back(&proxy);
+    if (!std::exchange(proxy.stale, true) && !proxy.carrier) ShelfOf(proxy).stale.push_back(&proxy);
+}
+
+void ColliderIndex::MarkReshaped(const Proxy& proxy) {
+    if (proxy.carrier) FigureOf(proxy).MakeRoomFor(proxy);
+}
+
+void ColliderIndex::Refresh(Figure& figure) {
+    for (Proxy* member : figure.members) {
+        if (!std::exchange(member->stale, false)) continue;
+        member->Follow(forms);
+        member->changed = true;
+    }
 }
 
 void ColliderIndex::Refresh(Shelf& shelf) {
@@ -85,6 +115,28 @@ void ColliderIndex::TakeChanged(LayerMask layers, std::vector<Proxy*>& changed) 
     });
 }
 
+void ColliderIndex::TakeChangedOnBones(const Meetings& meetings, std::vector<Proxy*>& changed) {
+    meetings.Sociable().ForEach([&](int layer) {
+        const LayerMask met = meetings.Of(layer);
+        for (Figure& figure : solids[static_cast<std::size_t>(layer)].figures)
+            TakeChanged(figure, {.volumes = met}, changed);
+        for (Figure& figure : volumes[static_cast<std::size_t>(layer)].figures)
+            TakeChanged(figure, {.solids = met, .volumes = met}, changed);
+    });
+}
+
+void ColliderIndex::TakeChanged(Figure& figure, const Filter& company, std::vector<Proxy*>& changed) {
+    const bool wasInCompany = std::exchange(figure.inCompany, false);
+    ForEachIn(figure.Around(), company, [&](Proxy& /*other*/) { figure.inCompany = true; });
+    // One step more, in which its overlaps end.
+    if (!figure.inCompany && !wasInCompany) return;
+    Refresh(figure);
+    for (Proxy* member : figure.members) {
+        if (!wasInCompany) member->testedCenter.reset();
+        if (std::exchange(member->changed, false)) changed.push_back(member);
+    }
+}
+
 void ColliderIndex::Search(const Filter& filter, const auto& reaches, Visitor visit) {
     const auto search = [&](Shelves& shelves, int layer) {
         Shelf& shelf = shelves[static_cast<std::size_t>(layer)];
@@ -92,6 +144,14 @@ void ColliderIndex::Search(const Filter& filter, const auto& reaches, Visitor vi
         Descend(shelf.tree.m_root, reaches, [&](Proxy& proxy) {
             if (Admits(filter, proxy)) visit(proxy);
         });
+        for (Figure& figure : shelf.figures) {
+            if (!reaches(VolumeOf(figure.Around()))) continue;
+            Refresh(figure);
+            for (Proxy* member : figure.members) {
+                if (member->form && reaches(VolumeOf(member->bounds)) && Admits(filter, *member))
+                    visit(*member);
+            }
+        }
     };
     filter.solids.ForEach([&](int layer) { search(solids, layer); });
     filter.volumes.ForEach([&](int layer) { search(volumes, layer); });

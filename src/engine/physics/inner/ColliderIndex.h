@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/physics/Physics.h"
+#include "engine/physics/inner/Figure.h"
 #include "engine/physics/inner/Geometry.h"
+#include "engine/physics/inner/Meetings.h"
 #include "engine/world/SceneObject.h"
 
 namespace engine::physics {
@@ -23,12 +25,16 @@ class ColliderIndex {
 public:
     using Visitor = FunctionRef<void(Proxy&)>;
 
-    void Add(Proxy& proxy) { MarkStale(proxy); }
+    void Add(Proxy& proxy);
     void Remove(Proxy& proxy);
     void MarkStale(Proxy& proxy);
+    void MarkReshaped(const Proxy& proxy);
 
     /// Brings `layers` up to date, and appends those of their colliders that changed since the last call.
     void TakeChanged(LayerMask layers, std::vector<Proxy*>& changed);
+
+    /// The same for colliders on bones, but only of the figures that have company which they meet.
+    void TakeChangedOnBones(const Meetings& meetings, std::vector<Proxy*>& changed);
 
     /// All whose boxes touch `region`, and some that are only near it.
     void ForEachIn(const Bounds& region, const Filter& filter, Visitor visit);
@@ -46,11 +52,15 @@ private:
         int balancedAt = 0;  ///< Its number of leaves then.
         std::vector<Proxy*> stale;
         std::vector<Proxy*> changed;
+        std::vector<Figure> figures;  ///< Their members are in none of the above.
     };
     using Shelves = std::array<Shelf, SceneObject::layerCount>;
 
     Shelf& ShelfOf(const Proxy& proxy);
+    Figure& FigureOf(const Proxy& proxy);
     void Refresh(Shelf& shelf);
+    void Refresh(Figure& figure);
+    void TakeChanged(Figure& figure, const Filter& company, std::vector<Proxy*>& changed);
     void Search(const Filter& filter, const auto& reaches, Visitor visit);
 
     Shelves solids;

@@ -38,12 +38,23 @@ bool Dynamics::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphasePro
 std::unique_ptr<Motion> Dynamics::Start(RigidBody& body) {
     auto motion = std::make_unique<Motion>(body, world);
     motions.insert(std::ranges::upper_bound(motions, motion->Depth(), {}, &Motion::Depth), motion.get());
+    if (motion->Joint()) RagdollOf(*motion).Add(*motion);
     return motion;
 }
 
 void Dynamics::Stop(std::unique_ptr<Motion> motion) {
     std::erase(motions, motion.get());
+    if (motion->Joint()) RagdollOf(*motion).Remove(*motion);
+    ragdolls.remove_if(std::mem_fn(&Ragdoll::IsEmpty));
     WakeAround(motion->Body());
+}
+
+Ragdoll& Dynamics::RagdollOf(const Motion& limb) {
+    const Skeleton& skeleton = limb.Joint()->GetSkeleton();
+    for (Ragdoll& ragdoll : ragdolls) {
+        if (&ragdoll.GetSkeleton() == &skeleton) return ragdoll;
+    }
+    return ragdolls.emplace_back(skeleton, world);
 }
 
 void Dynamics::WakeAround(const btCollisionObject& object) {
@@ -85,6 +96,7 @@ void Dynamics::Forget(Proxy& proxy) {
 void Dynamics::Step() {
     if (std::ranges::all_of(motions, &Motion::IsAsleep)) return;
     for (Motion* motion : motions) motion->BeforeStep(colliders.forms);
+    for (Ragdoll& ragdoll : ragdolls) ragdoll.BeforeStep();
     broadphase.m_cid = 0;
     world.stepSimulation(Clock::physicsStep, 0);
     for (Motion* motion : motions) motion->AfterStep(colliders, meetings.Of(motion->Layer()));

@@ -2,8 +2,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <list>
+
 #include "engine/physics/inner/Meetings.h"
-#include "engine/physics/inner/Motion.h"
+#include "engine/physics/inner/Ragdoll.h"
 
 namespace engine::physics {
 
@@ -24,6 +26,7 @@ public:
 
 private:
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
+    Ragdoll& RagdollOf(const Motion& limb);
     void WakeAround(const btCollisionObject& object);
 
     ColliderIndex& colliders;
@@ -34,6 +37,7 @@ private:
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::vector<Motion*> motions;  ///< Those higher in the scene's tree first.
+    std::list<Ragdoll> ragdolls;
 };
 
 }  // namespace engine::physics

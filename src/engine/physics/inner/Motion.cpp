@@ -21,6 +21,11 @@ constexpr float mostRounding = 0.02F;
 /// Small things turn as if they were this wide, or each contact would set them spinning.
 constexpr float leastInertWidth = 0.2F;
 
+/// The limbs of a ragdoll are sluggish, or their joints would make them thrash.
+constexpr float limbInertia = 4;
+constexpr float limbDamping = 0.05F;
+constexpr float limbSpinDamping = 0.85F;
+
 float Least(Vec3 size) { return std::min({size.x, size.y, size.z}); }
 
 struct Part {
@@ -55,16 +60,22 @@ Vec3 InertiaOf(float mass, Vec3 size) {
 }  // namespace
 
 Motion::Motion(RigidBody& component, btDynamicsWorld& dynamicsWorld)
-    : owner(component), world(dynamicsWorld) {
+    : owner(component), world(dynamicsWorld), joint(Skeleton::Joint::Of(owner.Object())) {
     for (const SceneObject* above = owner.Object().Parent(); above; above = above->Parent()) ++depth;
     body.setFlags(BT_DISABLE_WORLD_GRAVITY);
     body.setSleepingThresholds(BT_LARGE_FLOAT, BT_LARGE_FLOAT);
     body.setRollingFriction(rollingResistance);
     body.setUserIndex(owner.Object().Layer());
+    if (joint) body.setDamping(limbDamping, limbSpinDamping);
 }
 
 Motion::~Motion() {
     if (body.isInWorld()) world.removeRigidBody(&body);
+}
+
+void Motion::MarkDisplaced() {
+    displaced = true;
+    if (joint) joint->Follow();
 }
 
 void Motion::WakeIfNear(const btCollisionObject& other) {
@@ -97,7 +108,7 @@ void Motion::Rebuild(Forms& forms) {
         body.setFriction(part.friction);
     }
     body.setCollisionShape(compound.get());
-    body.setMassProps(owner.mass, ToBullet(InertiaOf(owner.mass, size)));
+    body.setMassProps(owner.mass, ToBullet(InertiaOf(owner.mass, size) * (joint ? limbInertia : 1)));
     body.setUserIndex(owner.Object().Layer());
 }
 

@@ -20,13 +20,16 @@ public:
     /// Its colliders or its mass changed.
     void MarkReshaped() { reshaped = true; }
     /// Its object's pose or layer changed.
-    void MarkDisplaced() { displaced = true; }
+    void MarkDisplaced();
 
     bool IsAsleep() const { return !reshaped && !displaced && !body.isActive(); }
     void Wake() { body.activate(true); }
     void WakeIfNear(const btCollisionObject& other);
 
-    const btRigidBody& Body() const { return body; }
+    btRigidBody& Body() { return body; }
+    SceneObject& Object() const { return owner.Object(); }
+    /// The bone that follows it, if it is a limb of a ragdoll.
+    const Skeleton::Joint* Joint() const { return joint; }
     int Layer() const { return body.getUserIndex(); }
     /// How many ancestors its object has.
     int Depth() const { return depth; }
@@ -42,6 +45,7 @@ private:
 
     RigidBody& owner;
     btDynamicsWorld& world;
+    Skeleton::Joint* joint;
     std::vector<Form> parts;
     std::unique_ptr<btCompoundShape> compound = std::make_unique<btCompoundShape>(false);
     btRigidBody body{1.0F, nullptr, compound.get()};

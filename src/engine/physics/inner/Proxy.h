@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/animation/Skeleton.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/inner/Convert.h"
 #include "engine/physics/inner/Forms.h"
@@ -32,6 +33,7 @@ struct Proxy {
     long long serial;  ///< Counts up as colliders are enabled; it orders whatever has no other order.
     int layer;
     bool trigger;
+    const Skeleton::Joint* carrier;  ///< The bone that it rides on, if it is part of a `Figure`.
 
     Shape shape;  ///< Scaled.
     Form form;

@@ -5,8 +5,9 @@
 namespace engine::physics {
 
 std::unique_ptr<Proxy> Simulation::Add(Collider& collider) {
-    auto proxy = std::make_unique<Proxy>(*this, collider, collider.Body(), ++enabled,
-                                         collider.Object().Layer(), collider.IsTrigger());
+    auto proxy =
+        std::make_unique<Proxy>(*this, collider, collider.Body(), ++enabled, collider.Object().Layer(),
+                                collider.IsTrigger(), CarrierOf(collider.Object()));
     colliders.Add(*proxy);
     return proxy;
 }
@@ -18,13 +19,16 @@ void Simulation::Remove(std::unique_ptr<Proxy> proxy) {
 }
 
 void Simulation::Touch(Proxy& proxy) {
-    const int layer = proxy.collider.Object().Layer();
-    if (layer == proxy.layer && proxy.collider.IsTrigger() == proxy.trigger)
+    if (proxy.collider.Object().Layer() == proxy.layer && proxy.collider.IsTrigger() == proxy.trigger)
         return colliders.MarkStale(proxy);
+    Refile(proxy);
+}
 
+void Simulation::Refile(Proxy& proxy) {
     colliders.Remove(proxy);
     dynamics.Forget(proxy);
-    proxy.layer = layer;
+    proxy.layer = proxy.collider.Object().Layer();
+    proxy.carrier = CarrierOf(proxy.collider.Object());
     proxy.trigger = proxy.collider.IsTrigger();
     proxy.testedCenter.reset();
     colliders.Add(proxy);
@@ -42,6 +46,7 @@ void Simulation::Step() {
     FollowChanges();
     dynamics.Step();
     FollowChanges();
+    colliders.TakeChangedOnBones(meetings, changed);
 
     std::ranges::sort(changed, {}, &Proxy::serial);
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());

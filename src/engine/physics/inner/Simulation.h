@@ -11,6 +11,8 @@ struct Simulation {
     void Remove(std::unique_ptr<Proxy> proxy);
     /// Takes note that something about the collider has changed.
     void Touch(Proxy& proxy);
+    /// Files it anew, by its layer, its kind and the bone that carries it.
+    void Refile(Proxy& proxy);
 
     void Step();
 

@@ -36,6 +36,21 @@ vec3 LampLight() {
 }
 #endif
 
+#if DISSOLVING
+uniform vec4 dissolve;  // the edge's glow; how much is gone
+
+in vec3 atRest;
+
+const float edgeWidth = 0.09;
+
+// Ragged blotches of about a hand's size, from 0 to 1.
+float Blotches(vec3 place) {
+    vec3 coarse = sin(place * 13.0 + 1.7 * sin(place.yzx * 9.0));
+    vec3 fine = sin(place.zxy * 47.0 + 2.0 * coarse);
+    return 0.5 + dot(coarse, vec3(0.125)) + dot(fine, vec3(0.04));
+}
+#endif
+
 // Less than half a step either way: it breaks up the bands of a dark gradient and leaves flat colours alone.
 float Dither() {
     return (fract(dot(gl_FragCoord.xy, vec2(0.75487767, 0.56984029))) - 0.5) * (0.98 / 255.0);
@@ -62,6 +77,14 @@ void main() {
     vec3 glow = emission;
 #if EMISSION_MAP
     glow *= texture(emissionMap, mapUv).rgb;
+#endif
+
+#if DISSOLVING
+    float left = Blotches(atRest) + edgeWidth - dissolve.w * (1.0 + edgeWidth);
+    if (left < 0.0) discard;
+    float heat = max(1.0 - left / edgeWidth, 0.0);
+    surface.rgb *= 1.0 - heat;
+    glow += dissolve.rgb * (1.6 * heat * heat);
 #endif
 
     // A bell curve that really ends, so that nothing is seen to vanish where it is culled. It goes by true

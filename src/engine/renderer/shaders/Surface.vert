@@ -7,6 +7,7 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in vec3 normal;
 layout(location = 4) in vec2 lightmapUv;
 layout(location = 5) in vec3 storedLight;
+layout(location = 6) in vec3 influence;  // two bones, each / 255, and the share of the second
 
 uniform mat4 eyeToClip;
 uniform mat4 modelToEye;
@@ -28,6 +29,19 @@ out vec3 facing;
 out vec3 fromEye;
 #endif
 
+#if DISSOLVING
+out vec3 atRest;
+#endif
+
+#if SKINNED
+uniform vec4 boneRows[3 * MOST_BONES];
+
+mat3x4 Bone(float number) {
+    int row = 3 * int(number * 255.0 + 0.5);
+    return mat3x4(boneRows[row], boneRows[row + 1], boneRows[row + 2]);
+}
+#endif
+
 vec3 LightFrom(vec3 direction) {
     vec3 along = max(direction, 0.0);
     vec3 against = min(direction, 0.0);
@@ -39,14 +53,26 @@ vec3 LightFrom(vec3 direction) {
 }
 
 void main() {
-    vec4 placed = modelToEye * vec4(position, 1.0);
+#if SKINNED
+    mat3x4 bend = Bone(influence.x) * (1.0 - influence.z) + Bone(influence.y) * influence.z;
+    vec3 point = vec4(position, 1.0) * bend;
+    vec3 outwards = vec4(normal, 0.0) * bend;
+#else
+    vec3 point = position;
+    vec3 outwards = normal;
+#endif
+#if DISSOLVING
+    atRest = position;
+#endif
+
+    vec4 placed = modelToEye * vec4(point, 1.0);
     gl_Position = eyeToClip * placed;
     inFog = placed.xyz * fogScale;
     mapUv = uv * uvTransform.xy + uvTransform.zw;
     lightUv = lightmapUv;
     tint = color * materialColor;
 
-    vec3 direction = normalize(normalToWorld * normal);
+    vec3 direction = normalize(normalToWorld * outwards);
 #if LIGHTMAP
     vec3 light = vec3(BRIGHTEST_LIGHT);
 #elif VERTEX_LIGHT

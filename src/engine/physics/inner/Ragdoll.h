@@ -1,0 +1,39 @@
+#pragma once
+
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+
+#include "engine/physics/inner/Motion.h"
+
+namespace engine::physics {
+
+/// The simulated bodies on the bones of one skeleton, and the joints between them.
+class Ragdoll {
+public:
+    Ragdoll(const Skeleton& bones, btDynamicsWorld& dynamicsWorld) : skeleton(bones), world(dynamicsWorld) {}
+    Ragdoll(const Ragdoll&) = delete;
+    Ragdoll& operator=(const Ragdoll&) = delete;
+    ~Ragdoll() { Unjoin(); }
+
+    const Skeleton& GetSkeleton() const { return skeleton; }
+    bool IsEmpty() const { return limbs.empty(); }
+
+    void Add(Motion& limb);
+    void Remove(Motion& limb);
+
+    /// After that of its limbs.
+    void BeforeStep();
+
+private:
+    void Join();
+    void Unjoin();
+    Motion* LimbAbove(const Motion& limb) const;
+    void ShareBlows();
+
+    const Skeleton& skeleton;
+    btDynamicsWorld& world;
+    std::vector<Motion*> limbs;
+    std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> joints;
+    bool joined = false;
+};
+
+}  // namespace engine::physics
