@@ -55,5 +55,19 @@ TEST_F(DroppedItems, EveryKindComesToRestOnTheGroundWhereItCanBePickedUp) {
     }
 }
 
+TEST_F(DroppedItems, NothingIsLostThroughAWallThatThePlayerTouches) {
+    constexpr float wall = 0.32F;
+    Play("load \"Test Room\"\nspawn \"Thin Wall\" 0 0 {}\nwait 0.5", wall);
+    for (const Vec3 view : {Vec3(0), Vec3(-30, 25, 0), Vec3(20, -45, 0), Vec3(0, 90, 0)}) {
+        for (const ItemKind& kind : ItemKinds()) {
+            Object("Player/Camera").SetLocalRotation(FromEuler(view));
+            SceneObject& dropped = Drop(kind);
+            Play("wait 3");
+            EXPECT_LT(dropped.Position().z, wall) << kind.key << " at a yaw of " << view.y;
+            dropped.Destroy();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game
