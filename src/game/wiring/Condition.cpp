@@ -16,7 +16,7 @@ std::optional<float> NumberIn(const Value& value) {
 }  // namespace
 
 void Condition::Literal::Read(const Node& node, const Reader& /*reader*/) {
-    text = node.Text();
+    *this = {.given = true, .text = node.IsNone() ? ToText({}) : node.Text()};
     const char* end = text.data() + text.size();
     float parsed = 0;
     const auto [stop, error] = std::from_chars(text.data(), end, parsed);
@@ -32,16 +32,16 @@ void Condition::Describe(Type<Condition>& type) {
     type.FIELD(value).FIELD(is).FIELD(isNot).FIELD(atLeast).FIELD(below).FIELD(contains);
 }
 
-Value Condition::Current() const { return value.HasTarget() ? value.Get() : Value(); }
+Value Condition::Current() const { return value.HasTarget() && !contains ? value.Get() : Value(); }
 
 bool Condition::Holds(const Value& current) const {
     const std::optional<float> number = NumberIn(current);
-    if (is && !is->Matches(current)) return false;
-    if (isNot && isNot->Matches(current)) return false;
+    if (is && !is.Matches(current)) return false;
+    if (isNot && isNot.Matches(current)) return false;
     if (atLeast && !(number && *number >= *atLeast)) return false;
     if (below && !(number && *number < *below)) return false;
     if (!contains) return true;
-    return value.HasTarget() && value.AnyElement([&](const Value& each) { return contains->Matches(each); });
+    return value.HasTarget() && value.AnyElement([&](const Value& each) { return contains.Matches(each); });
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@ struct Condition {
         void Read(const Node& node, const Reader& reader);
         bool Matches(const Value& value) const;
 
+        explicit operator bool() const { return given; }
+
+        bool given = false;  ///< An optional would not do: it takes `none` for absent.
         std::string text;
         std::optional<float> number;
     };
@@ -21,16 +24,16 @@ struct Condition {
     static void Describe(Type<Condition>& type);
 
     bool HasTest() const { return is || isNot || atLeast || below || contains; }
-    /// None once the path's target is gone.
+    /// None for a list, and once the path's target is gone.
     Value Current() const;
     bool Holds(const Value& current) const;
 
     FieldPath value;
-    std::optional<Literal> is;
-    std::optional<Literal> isNot;
+    Literal is;
+    Literal isNot;
     std::optional<float> atLeast;
     std::optional<float> below;
-    std::optional<Literal> contains;
+    Literal contains;
 };
 
 }  // namespace game

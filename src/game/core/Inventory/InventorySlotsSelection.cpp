@@ -103,7 +103,8 @@ void InventorySlots::ChangeTakeItemText(const std::string& actionNameRU, const s
 }
 
 Asset<Item> InventorySlots::SelectedItem() const {
-    const bool selected = selectedItemSlot && selectedItemSlot->selectItemImage->HasTag(selectedTag);
+    if (!selectedItemSlot || selectedItemSlot->Object().IsDoomed()) return {};
+    const bool selected = selectedItemSlot->selectItemImage->HasTag(selectedTag);
     if (!selected || !PlayerInventory::instance->Carries(selectedItemSlot->item)) return {};
     return selectedItemSlot->item;
 }
