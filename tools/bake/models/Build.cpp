@@ -98,7 +98,7 @@ const Kind& KindOf(const Node& part) {
         "let",    "seed",     "repeat",    "divide", "taper",    "lean",  "bend",  "rough", "omit",
         "inside", "twoSided", "color",     "along",  "material", "tile",  "paint", "tint",  "vary",
         "mottle", "smooth",   "occlusion", "uv",     "crop",     "scale", "turn",  "at",    "on",
-        "jitter", "mirror",   "snow",      "droop",  "collider", "rig",   "bone"};
+        "jitter", "mirror",   "snow",      "droop",  "collider", "rig", "bone", "cell", "keep", "without"};
     const auto kind = std::ranges::find_if(Kinds(), [&](const Kind& each) { return part.Find(each.key); });
     if (kind == Kinds().end()) {
         for (const Kind& each : Kinds()) known.push_back(each.key);
@@ -143,10 +143,21 @@ Shape BuildWith(const Node& written, const Context& outer, const Node& overrides
     const auto filled = [&](std::string_view key) { return context.variables.Fill(written.At(key)); };
 
     const bool repeated = written.Find("repeat") != nullptr;
+    const Node repeat = repeated ? filled("repeat") : Node();
+    const Node* table = repeat.IsMap() ? repeat.Find("each") : nullptr;
     Shape shape;
     std::uint64_t count = 0;
-    for (const Pose& pose : repeated ? ReadCopies(filled("repeat")) : std::vector<Pose>(1)) {
+    for (const Pose& pose : repeated ? ReadCopies(repeat) : std::vector<Pose>(1)) {
         Context each = context.Branch(count);
+        if (table) {
+            const Node& entry = table->items[static_cast<std::size_t>(count)];
+            Node key = entry;  // A copy keeps the line, for errors.
+            key.form = Node::Form::scalar;
+            key.text = entry.key;
+            key.items.clear();
+            each.variables.Set("key", key);
+            each.variables.Set("value", entry);
+        }
         if (repeated) each.variables.Set("i", Node::Scalar(std::to_string(count++)));
         Shape copy = BuildCopy(written, kind, each);
         Move(copy, pose);

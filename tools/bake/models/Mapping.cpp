@@ -49,18 +49,30 @@ void Wrap(Facet& facet, const Bounds& bounds) {
     }
 }
 
+Vec4 ReadCrop(const Node& part) {
+    const Node* cell = part.Find("cell");
+    if (!cell) return ValueOr(part, "crop", Vec4(0, 0, 1, 1));
+    // Keeps filtering from reaching into the neighbours.
+    constexpr float margin = 0.015F;
+    const auto n = ReadNumbers(*cell, 2, 2, "[number, cells across]");
+    if (n[1] < 1 || n[0] < 0 || n[0] >= n[1] * n[1]) cell->Fail("there is no cell {} among {} x {}", n[0], n[1], n[1]);
+    const Vec2 corner(std::fmod(n[0], n[1]), std::floor(n[0] / n[1]));
+    return Vec4(corner + margin, corner + 1.0F - margin) / n[1];
+}
+
 }  // namespace
 
 void Map(Shape& shape, const Node& part, Mapping usual) {
     const Mapping mapping = ValueOr(part, "uv", usual);
     if (mapping == Mapping::world) return;
     const Bounds bounds = Measure(shape);
-    const Vec4 crop = ValueOr(part, "crop", Vec4(0, 0, 1, 1));
+    const Vec4 crop = ReadCrop(part);
     for (Facet& facet : shape) {
         if (std::exchange(facet.mapped, true)) continue;
         if (mapping == Mapping::local) MapByPlace(facet);
         if (mapping == Mapping::fit) Fit(facet, bounds, NearestAxis(facet.Normal()));
         if (mapping == Mapping::top) Fit(facet, bounds, axis::up);
+        if (mapping == Mapping::front) Fit(facet, bounds, axis::forward);
         if (mapping == Mapping::wrap) Wrap(facet, bounds);
         for (Corner& corner : facet.corners)
             corner.uv = glm::mix(Vec2(crop), Vec2(crop.z, crop.w), corner.uv);

@@ -50,6 +50,10 @@ std::vector<Pose> Row(const Node& repeat) {
 std::vector<Pose> ReadCopies(const Node& repeat) {
     if (repeat.IsScalar()) return std::vector<Pose>(static_cast<std::size_t>(ReadCount(repeat, 0)));
     if (repeat.IsList()) return Listed(repeat);
+    if (const Node* table = repeat.Find("each")) {
+        RequireKeys(repeat, {"each"});
+        return std::vector<Pose>(table->Entries().size());
+    }
     return repeat.At("count").IsList() ? Grid(repeat) : Row(repeat);
 }
 
