@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Random.h"
 #include "engine/base/Text.h"
 
 namespace engine {
@@ -85,6 +86,7 @@ void Animator::EnterState(std::size_t layer, std::size_t state, float fade) {
     const StateMachine::State& entered = machine->layers[layer][state];
     if (fade <= 0) layers[layer].clear();
     layers[layer].push_back({&entered, Playhead(*entered.clip), fade});
+    if (entered.staggered) layers[layer].back().playhead.Seek(Dice().Between(0.0F, entered.clip->length));
     unsettled = true;
     Wake();
 }

@@ -118,6 +118,11 @@ const Clip::Cue* Playhead::Advance(float& seconds) {
     return event;
 }
 
+void Playhead::Seek(float seconds) {
+    Rewind();
+    while (Advance(seconds)) {}
+}
+
 void Playhead::Skip(float seconds) {
     time = clip->loop ? std::fmod(time + seconds, clip->length) : std::min(time + seconds, clip->length);
 }

@@ -92,6 +92,8 @@ public:
     const Clip::Cue* Advance(float& seconds);
     /// Moves on, round a loop too, for a clip whose events no longer count.
     void Skip(float seconds);
+    /// Goes to that time from the start, past the events before it.
+    void Seek(float seconds);
     void Rewind() { *this = Playhead(*clip); }
 
 private:

@@ -20,11 +20,12 @@ struct Words {
 };
 
 struct WrittenState {
-    static void Describe(Type<WrittenState>& type) { type.FIELD(clip).FIELD(speed).FIELD(speedParameter); }
+    static void Describe(Type<WrittenState>& type) { type.FIELD(clip).FIELD(speed).FIELD(speedParameter).FIELD(staggered); }
 
     Asset<Clip> clip;
     float speed = 1;
     std::string speedParameter;
+    bool staggered = false;
 };
 
 struct WrittenTransition {
@@ -84,7 +85,7 @@ StateMachine::Condition ReadCondition(const Node& node, const StateMachine& mach
 StateMachine::State ReadState(const Node& entry, const StateMachine& machine, const Reader& reader) {
     const WrittenState written = entry.IsScalar() ? WrittenState{ReadAs<Asset<Clip>>(entry, reader)}
                                                   : ReadAs<WrittenState>(entry, reader);
-    StateMachine::State state{entry.key, written.clip, written.speed};
+    StateMachine::State state{entry.key, written.clip, written.speed, written.staggered};
     if (state.speed < 0) entry.Fail("a speed cannot be negative");
     if (!state.clip) state.clip = {"", std::make_shared<const Clip>()};
     if (written.speedParameter.empty()) return state;
@@ -127,11 +128,43 @@ StateMachine::Layer ReadLayer(const Node& node, const StateMachine& machine, con
     return layer;
 }
 
+StateMachine::State& StateNamed(StateMachine& machine, const Node& entry) {
+    std::vector<std::string_view> known;
+    for (StateMachine::Layer& layer : machine.layers) {
+        for (StateMachine::State& state : layer) {
+            if (state.name == entry.key) return state;
+            known.push_back(state.name);
+        }
+    }
+    entry.Fail("unknown state '{}'; {}", entry.key, Suggest(entry.key, known));
+}
+
+/// Another machine, with other clips or first values.
+StateMachine ReadVariant(const Node& root, const Reader& reader) {
+    RequireKeys(root, {"like", "parameters", "clips"});
+    StateMachine machine = *ReadAs<Asset<StateMachine>>(root.At("like"), reader);
+    if (const Node* parameters = root.Find("parameters")) {
+        for (const Node& entry : parameters->Entries()) {
+            entry.Blame([&] {
+                StateMachine::Parameter& parameter = machine.parameters[machine.ParameterIndex(entry.key)];
+                const StateMachine::Parameter given = ReadParameter(entry);
+                if (given.kind != parameter.kind) throw Fault("'{}' is a {}", entry.key, NameOf(parameter.kind));
+                parameter = given;
+            });
+        }
+    }
+    if (const Node* clips = root.Find("clips")) {
+        for (const Node& entry : clips->Entries()) StateNamed(machine, entry).clip = ReadAs<Asset<Clip>>(entry, reader);
+    }
+    return machine;
+}
+
 }  // namespace
 
 StateMachine StateMachine::Parse(const AssetFile& file) {
     const Node root = Node::Parse(file.bytes, file.name);
     const Reader reader{&file.world};
+    if (root.Find("like")) return ReadVariant(root, reader);
     StateMachine machine;
     if (const Node* parameters = root.Find("parameters")) {
         for (const Node& entry : parameters->Entries()) machine.parameters.push_back(ReadParameter(entry));

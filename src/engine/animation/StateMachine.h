@@ -37,6 +37,7 @@ struct StateMachine {
         std::string name;
         Asset<Clip> clip;  ///< An empty clip if the state names none.
         float speed = 1;
+        bool staggered = false;  ///< Begins at any moment of its clip, so that a crowd is not in step.
         std::optional<std::size_t> speedParameter;
         std::vector<Transition> transitions;  ///< The first that holds is taken.
     };

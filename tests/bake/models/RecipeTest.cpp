@@ -105,6 +105,21 @@ parts: [{box: [4, 0.2, 4], at: [0, 0.6, 0]}, {box: [1, 0.2, 1]}]
     }
 }
 
+TEST(Recipe, RepeatsOverATableAndKeepsChosenFacesInTheirCell) {
+    const Shape shape = Built(R"(
+pieces:
+  Front: {box: 1, keep: forward, uv: front, cell: [6, 4]}
+  Gone: {box: 1, without: [[-1, -1, -1], [1, 1, 1]]}
+Thing: {repeat: {each: {Gone: 5, Front: 2}}, use: $key, at: [0, 0, $value]}
+)");
+    ASSERT_EQ(shape.size(), 2U);
+    for (const Corner& corner : shape.front().corners) {
+        EXPECT_FLOAT_EQ(corner.position.z, 2.5F);
+        EXPECT_NEAR(corner.uv.x, corner.position.x > 0 ? 0.5F : 0.75F, 0.005F);
+        EXPECT_NEAR(corner.uv.y, corner.position.y > 0 ? 0.25F : 0.5F, 0.005F);
+    }
+}
+
 TEST(Recipe, MistakesNameTheirLine) {
     const std::pair<std::string, std::string> cases[]{
         {"{box: 1, bevil: 0.1}", "bevel"},
