@@ -22,3 +22,17 @@ import_library(sdl sdl2)
 import_library(stb stb)
 import_library(tinygltf tinygltf)
 import_library(yaml yaml-0.1)
+
+# Recast and Detour come without a description for CMake or pkg-config.
+find_path(recast_headers Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+function(import_recast name)
+    add_library(lib::${name} INTERFACE IMPORTED)
+    target_include_directories(lib::${name} INTERFACE ${recast_headers})
+    foreach(library IN LISTS ARGN)
+        find_library(${library}_file ${library} REQUIRED)
+        target_link_libraries(lib::${name} INTERFACE ${${library}_file})
+    endforeach()
+endfunction()
+
+import_recast(detour DetourCrowd Detour)
+import_recast(recast Recast Detour)

@@ -6,6 +6,7 @@
 #include "engine/graphics/GraphicsModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/particles/ParticlesModule.h"
+#include "engine/navigation/NavigationModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/ui/UiModule.h"
 #include "engine/world/Screen.h"
@@ -23,6 +24,7 @@ void AddEngine(World& world, const EngineOptions& options) {
     AddAnimation(world);
     AddInput(world);
     AddPhysics(world);
+    AddNavigation(world);
     AddGraphics(world);
     AddParticles(world);
     AddUi(world);

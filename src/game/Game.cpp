@@ -1,8 +1,18 @@
 #include "game/Game.h"
 
+#include "engine/navigation/Navigation.h"
 #include "engine/world/Reflect.h"
 #include "engine/world/World.h"
+#include "game/Enemies/Demonspor.h"
+#include "game/Enemies/DifficultyLevelController.h"
+#include "game/Enemies/Enemies.h"
+#include "game/Enemies/EnemyPart.h"
+#include "game/Enemies/Fungmoon.h"
+#include "game/Enemies/Snailfreak.h"
+#include "game/Enemies/Snooplian.h"
+#include "game/Enemies/Zombie.h"
 #include "game/Layers.h"
+#include "game/level/PlayerStats.h"
 #include "game/UI/Settings/Settings.h"
 #include "game/UI/UIManager.h"
 #include "game/core/Functions.h"
@@ -25,6 +35,7 @@ namespace game {
 
 void AddGame(World& world) {
     world.Use<Physics>().SetMeetings(layers::meetings);
+    world.Use<Navigation>().SetGroundLayers(layers::solid);
 
     ComponentClasses& classes = world.classes;
 
@@ -34,8 +45,14 @@ void AddGame(World& world) {
     classes.COMPONENT(PlayerInventory).COMPONENT(InteractableItem);
     classes.COMPONENT(InventorySlots).COMPONENT(ItemSlot).COMPONENT(InventoryClosedSlot);
 
+    // Enemies
+    classes.COMPONENT(Zombie).COMPONENT(EnemyDamageTrigger).COMPONENT(EnemyPart);
+    classes.COMPONENT(Snailfreak).COMPONENT(Snooplian).COMPONENT(Fungmoon);
+    classes.COMPONENT(Demonspor).COMPONENT(DemonsporAttack);
+    classes.COMPONENT(Enemies).COMPONENT(DifficultyLevelController);
+
     // level
-    classes.COMPONENT(PlayerMessage);
+    classes.COMPONENT(PlayerMessage).COMPONENT(PlayerStats);
 
     // wiring
     classes.COMPONENT(When).COMPONENT(WhenEntered).COMPONENT(WhenEnabled).COMPONENT(WhenDestroyed);

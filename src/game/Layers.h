@@ -19,6 +19,9 @@ inline constexpr int enemyHands = 13;  ///< Trigger volumes on bones.
 inline constexpr int barricades = 15;
 inline constexpr int car = 18;
 
+/// What a level is built of: enemies walk on it and round it.
+inline constexpr engine::LayerMask solid{world, used, floors, barricades};
+
 /// Who stops whom, and who sets off whose triggers. Enemy hit boxes (7) and the hands (10) meet nothing:
 /// they are only there for rays and sweeps to find.
 inline constexpr std::array<engine::LayerMeeting, 6> meetings{{

@@ -18,8 +18,8 @@ public:
     explicit Navigation(World& world);
     ~Navigation() override;
 
-    /// What feet stand on, and what of the obstacles stops an agent besides a `CharacterController`.
-    void SetSolidLayers(LayerMask layers);
+    /// What feet stand on.
+    void SetGroundLayers(LayerMask layers);
 
     /// The corners of the way, on the ground: first the point of the mesh nearest to `from`, last the one
     /// nearest to `to` that can be reached. Obstacles do not count. Empty if `from` is not near a mesh.

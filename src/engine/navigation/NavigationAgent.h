@@ -21,8 +21,6 @@ public:
     ~NavigationAgent() override;
 
     bool IsOnMesh() const;
-    /// Metres per second over the ground, in the last frame.
-    Vec3 Velocity() const;
 
     /// It goes as near as it can. May be set in every frame: the way is planned twice a second at most.
     std::optional<Vec3> destination;

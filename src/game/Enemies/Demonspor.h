@@ -12,6 +12,7 @@ public:
     static void Describe(Type<Demonspor>& type);
 
     void SetHPAndDamage(int health, int damage);
+    void Provoke() override { maxDistance = provokedDistance; }
 
     float HP = 0.0F;  ///< Set at creation, whatever the scene says.
     float maxDistance = 10.0F;

@@ -15,10 +15,13 @@ public:
 
     bool IsDead() const { return deathState; }
 
+    /// What the first hit on each of its hit boxes does, besides the damage.
+    virtual void Provoke() {}
+
+protected:
     /// How far an enemy that was hit goes after the player, in metres.
     static constexpr float provokedDistance = 22.0F;
 
-protected:
     static Vec3 PlayerPosition();
     static bool PlayerLives();
 
@@ -31,8 +34,8 @@ protected:
     /// Turns `body` about the vertical, by the share `rate` x the frame's length of what is left.
     void TurnTowards(SceneObject& body, Vec3 point, float rate) const;
     static void ShowHealth(SceneObject& panel, Image& bar, int health, int fullHealth);
-    /// Nothing, if the template is not loaded.
-    void Leave(const Asset<Template>& effect, const SceneObject& place) const;
+    /// The copy; none if the template is not loaded.
+    SceneObject* Leave(const Asset<Template>& effect, const SceneObject& place) const;
 
 private:
     bool deathState = false;

@@ -4,8 +4,6 @@
 
 namespace game {
 
-class Zombie;
-
 /// A hit box. Weapons hurt an enemy only through these, and each kind of enemy takes a hit in its own way.
 class EnemyPart final : public Component {
 public:
@@ -30,11 +28,9 @@ private:
     void OnStart() override;
 
     void HitZombie(int damage);
-    void WoundZombie(Zombie& zombie, float damage);
+    void FellIfSpent();
     void HitCrawler();
-    void HitBoss(int damage);
     void KillRooted();
-    /// What the first hit on each box does to its enemy.
     void Provoke();
     Task PushBody();
 

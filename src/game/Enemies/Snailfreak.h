@@ -12,14 +12,19 @@ class Snailfreak final : public Creature, public DoorVisitor {
 public:
     static void Describe(Type<Snailfreak>& type);
 
+    /// Shows its health.
+    void Provoke() override;
+
     int HP = 100;
 
 private:
+    void Validate() const override;
     void OnCreate() override { SetUp(snailfreakID); }
     void OnStart() override { startHP = HP; }
     void OnFrame() override;
 
     void Hunt();
+    void Crawl(bool on);
     void Perish() override;
     Task Burst();
 

@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/Enemies/Enemy.h"
 #include "game/Enemies/EnemyDamageTrigger.h"
+#include "game/core/Interactables/InteractableObject.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ public:
     void SetCustomHealthAndDamage(int health, int damage);
 
     /// Wakes it, widens its chase and shows its health.
-    void Provoke();
+    void Provoke() override;
     /// Health is whole, so what is left over is carried to the next call.
     void LoseHealth(float amount);
     /// Only the first call does anything.
@@ -69,7 +70,6 @@ private:
     void OnPhysicsStep() override;
     void OnFrame() override;
 
-    void Dress();
     void HandOverSpeeds();
     void Hunt();
     void Take(Posture posture);
@@ -117,6 +117,7 @@ private:
     List<AssetAddress<Model>> meshes;  ///< Only the selected one is loaded.
 
     List<Ref<SceneObject>> gameObjects;
+    List<Ref<InteractableObject>> interactableObjects;
     List<AssetAddress<Template>> itemPrefabs;
     Load<Template> handleItemPrefab;
 

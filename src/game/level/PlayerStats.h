@@ -45,8 +45,13 @@ public:
     int totalScore = 0;
 
 private:
-    struct Stored;
-    static std::span<const Stored> StoredNumbers();
+    /// A whole number that is kept between levels.
+    struct Stored {
+        std::string_view key;
+        int PlayerStats::*field;
+        bool always;  ///< Also when only a part is saved.
+    };
+    static const std::array<Stored, 6> stored;
 
     void OnCreate() override;
     void OnStart() override;
@@ -54,7 +59,7 @@ private:
 
     void SetCaptions();
     std::string TimeText() const;
-    void ShowScores(std::string_view multiplier) const;
+    void ShowScores() const;
     float Multiplier() const { return static_cast<float>(scorePlayerTimer); }
 
     int hours = 0;

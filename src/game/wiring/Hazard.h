@@ -13,12 +13,13 @@ class Hazard : public Component, public TriggerListener {
 public:
     static void Describe(Type<Hazard>& type);
 
+    int damage = 5;
+
 private:
     void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
     void OnTriggerStay(Collider& other) override;
     int Damage() const;
 
-    int damage = 5;
     std::optional<FieldPath> damageFrom;  ///< A whole number that counts instead, while its owner is there.
     float interval = 1.0F;                // seconds
     std::string killerName;               ///< What a death by it is reported as.

@@ -1,0 +1,70 @@
+#include "engine/navigation/inner/Crowd.h"
+
+#include <utility>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Scenes.h"
+#include "engine/base/Log.h"
+
+namespace engine::navigation {
+
+Map* Crowd::GetMap() {
+    if (!std::exchange(mapSought, true)) {
+        auto& assets = world.Use<Assets>();
+        const std::string& scene = world.Use<Scenes>().Current();
+        try {
+            if (assets.Has<NavigationMesh>(scene)) map.emplace(*assets.Get<NavigationMesh>(scene));
+        } catch (const Fault& fault) {
+            LogError("{}", fault.what());
+        }
+    }
+    return map ? &*map : nullptr;
+}
+
+void Crowd::ForgetMap() {
+    for (Walker* walker : walkers) walker->LeaveMesh();
+    map.reset();
+    mapSought = false;
+}
+
+void Crowd::Advance() {
+    const float seconds = world.clock.delta;
+    if (walkers.empty() || seconds <= 0 || !GetMap()) return;
+
+    int walking = 0;
+    for (Walker* walker : walkers) {
+        walker->FollowObject(*map);
+        if (walker->WantsToWalk()) ++walking;
+    }
+    if (walking == 0) return;
+
+    // Twice what is needed in the long run, so that nobody waits for long.
+    plansLeft = 1 + static_cast<int>(2 * static_cast<float>(walking) * seconds / Walker::planInterval);
+    GatherBlockers();
+    for (std::size_t i = 0; i < walkers.size(); ++i) {
+        if (!walkers[i]->WantsToWalk()) continue;
+        walkers[i]->Walk(*map, seconds);
+        blockers[i] = walkers[i]->AsBlocker();
+    }
+}
+
+void Crowd::GatherBlockers() {
+    blockers.clear();
+    for (const Walker* walker : walkers) blockers.push_back(walker->AsBlocker());
+    for (const NavigationObstacle* obstacle : obstacles) {
+        for (const Ref<Collider>& collider : obstacle->Colliders()) {
+            if (!collider || !collider->IsLive() || collider->IsTrigger()) continue;
+            blockers.push_back(Blocker::Of(*collider));
+        }
+    }
+}
+
+std::span<const Blocker* const> Crowd::BlockersNear(const SceneObject& agent, Vec3 feet, float distance) {
+    near.clear();
+    for (const Blocker& blocker : blockers) {
+        if (blocker.IsWithin(distance, feet) && !blocker.owner->IsWithin(agent)) near.push_back(&blocker);
+    }
+    return near;
+}
+
+}  // namespace engine::navigation

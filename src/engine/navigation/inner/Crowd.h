@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/navigation/NavigationObstacle.h"
+#include "engine/navigation/inner/Walker.h"
+#include "engine/physics/LayerMask.h"
+
+namespace engine::navigation {
+
+/// The live agents and obstacles, and the map that they share. Agents move one after another, oldest first.
+class Crowd {
+public:
+    explicit Crowd(World& owner) : world(owner) {}
+
+    /// Loaded when first asked for. None in a scene without a mesh, or with a damaged one, which is logged.
+    Map* GetMap();
+    void ForgetMap();
+    void Advance();
+
+    /// A frame has time for only a few plans. Who is refused asks again, which staggers them for good.
+    bool MayPlan() { return plansLeft-- > 0; }
+    /// What is within `distance` of an agent, but not a part of it. Good until the next call.
+    std::span<const Blocker* const> BlockersNear(const SceneObject& agent, Vec3 feet, float distance);
+
+    World& world;
+    LayerMask groundLayers = LayerMask::All();
+    std::vector<Walker*> walkers;
+    std::vector<const NavigationObstacle*> obstacles;
+
+private:
+    void GatherBlockers();
+
+    std::optional<Map> map;
+    bool mapSought = false;
+    int plansLeft = 0;
+    std::vector<Blocker> blockers;  ///< The walkers in their order, then the obstacles' colliders.
+    std::vector<const Blocker*> near;
+};
+
+}  // namespace engine::navigation

@@ -1,0 +1,28 @@
+#include "game/Enemies/Fungmoon.h"
+
+#include "engine/assets/Assets.h"
+#include "game/wiring/Hazard.h"
+
+namespace game {
+
+void Fungmoon::Describe(Type<Fungmoon>& type) {
+    type.Extends<Creature>().FIELD(fungmoonID).FIELD(PSDieEnemyPrefab);
+}
+
+void Fungmoon::OnStart() { handlePSDieEnemy = Use<Assets>().Request(PSDieEnemyPrefab); }
+
+void Fungmoon::OnTriggerEnter(Collider& other) {
+    if (other.HasTag("Player")) Die();
+}
+
+void Fungmoon::Perish() {
+    // The burst outlives it, and so cannot ask for the damage later.
+    if (SceneObject* burst = Leave(handlePSDieEnemy.Result(), Object())) {
+        for (Hazard* hazard : burst->FindAllInTree<Hazard>()) hazard->damage = amountDamage;
+    }
+    ReportKill(fmt::format("Fungmoon_{}", fungmoonID));
+    CountKill();
+    Object().Destroy();
+}
+
+}  // namespace game
