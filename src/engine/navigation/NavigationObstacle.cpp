@@ -2,6 +2,7 @@
 
 #include "engine/navigation/Navigation.h"
 #include "engine/navigation/inner/Crowd.h"
+#include "engine/world/SceneObject.h"
 
 namespace engine {
 

@@ -29,7 +29,7 @@ void Zombie::Describe(Type<Zombie>& type) {
     type.FIELD(distanceRaycastHitPoint).FIELD(movementSpeed).FIELD(attackSpeed).FIELD(scale);
     type.FIELD(animatorNumber).FIELD(animatorControllers).FIELD(dissolveAnimation);
     type.FIELD(meshSelection).FIELD(mesh).FIELD(meshes);
-    type.FIELD(gameObjects).FIELD(interactableObjects).FIELD(itemPrefabs);
+    type.FIELD(gameObjects).FIELD(itemPrefabs);
 
     type.FIELD(voice).FIELD(maleTalkClips).FIELD(femaleTalkClips).FIELD(talkSound);
     type.FIELD(footstepClips).FIELD(footstepSound);
@@ -116,7 +116,7 @@ void Zombie::OnFrame() {
     playerPosition = distanceRaycastState ? distanceRaycastHitPoint : PlayerPosition();
     playerDistance = glm::distance(Object().Position(), playerPosition);
     aggressiveState = PlayerLives();
-    aggressiveState && activeState && !IsDead() ? Hunt() : Take(Posture::stand);
+    aggressiveState&& activeState && !IsDead() ? Hunt() : Take(Posture::stand);
     if (Feeds(animatorNumber) && playerDistance < startMoveDistance) animator->SetBool("Biting", false);
     ShowHealth(*HealthPanelTransform, *HealthBarImage, amountHealth, startAmountHealth);
 }

@@ -1,6 +1,7 @@
 #include "engine/navigation/inner/Blocker.h"
 
 #include "engine/geometry/Model.h"
+#include "engine/world/SceneObject.h"
 
 namespace engine::navigation {
 namespace {
@@ -26,8 +27,8 @@ Blocker Blocker::Of(const Collider& collider) {
         center += shape.model->bounds.Center();
         half = glm::abs(shape.model->bounds.Size() * shape.size) / 2.0F;
     }
-    return {pose.Apply(center), glm::length(half) + rounding, pose.rotation, half, rounding, &collider.Object(),
-            false};
+    return {pose.Apply(center), glm::length(half) + rounding, pose.rotation, half,
+            rounding,           &collider.Object(),           false};
 }
 
 Blocker Blocker::Standing(const SceneObject& owner, Vec3 feet, float radius) {
