@@ -7,6 +7,10 @@
 namespace engine::physics {
 namespace {
 
+/// A chain of joints needs more passes of the solver than a loose thing does.
+constexpr int usualPasses = 10;
+constexpr int ragdollPasses = 20;
+
 /// Bullet's pools would take 4 MB at their usual size, and it turns to the heap when they run out.
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
@@ -97,6 +101,7 @@ void Dynamics::Step() {
     if (std::ranges::all_of(motions, &Motion::IsAsleep)) return;
     for (Motion* motion : motions) motion->BeforeStep(colliders.forms);
     for (Ragdoll& ragdoll : ragdolls) ragdoll.BeforeStep();
+    world.getSolverInfo().m_numIterations = ragdolls.empty() ? usualPasses : ragdollPasses;
     broadphase.m_cid = 0;
     world.stepSimulation(Clock::physicsStep, 0);
     for (Motion* motion : motions) motion->AfterStep(colliders, meetings.Of(motion->Layer()));

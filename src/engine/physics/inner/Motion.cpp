@@ -64,7 +64,7 @@ Motion::Motion(RigidBody& component, btDynamicsWorld& dynamicsWorld)
     for (const SceneObject* above = owner.Object().Parent(); above; above = above->Parent()) ++depth;
     body.setFlags(BT_DISABLE_WORLD_GRAVITY);
     body.setSleepingThresholds(BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-    body.setRollingFriction(rollingResistance);
+    body.setRollingFriction(joint ? 0 : rollingResistance);
     body.setUserIndex(owner.Object().Layer());
     if (joint) body.setDamping(limbDamping, limbSpinDamping);
 }
@@ -160,7 +160,7 @@ void Motion::AfterStep(ColliderIndex& colliders, LayerMask ground) {
     // A sleeper is displaced when a body above it in the tree has moved, and must then be put back.
     if (!stepped && IsAsleep()) return;
     if (stepped) StopAtSurfaces(colliders, ground);
-    StayAwakeIfMoving();
+    if (!joint) StayAwakeIfMoving();  // A ragdoll is judged as a whole.
 
     SceneObject& object = owner.Object();
     const Quat rotation = FromBullet(body.getOrientation());

@@ -5,11 +5,13 @@
 namespace engine::physics {
 namespace {
 
-/// Metres a second, against the whole body. A faster limb would tear its joints open.
-constexpr float fastestLimb = 8;
+/// Metres a second, against the whole body. A faster limb would tear its joints open, and a
+/// leg would be swept from under a body that then falls where it stood.
+constexpr float fastestLimb = 3;
+/// It sleeps once its centre has stayed within this for two seconds. Limbs would twitch for much longer.
+constexpr float restingShift = 0.05F;
 /// Bullet tells the three angles apart only while the one about y stays under a right angle.
 constexpr float mostTwist = glm::radians(80.0F);
-constexpr int jointIterations = 20;
 
 /// Bones at rest have the same axes, so the joint's are those of either body.
 btTransform PivotIn(const btRigidBody& body, Vec3 pivot) {
@@ -31,7 +33,6 @@ std::unique_ptr<btGeneric6DofSpring2Constraint> MakeJoint(Motion& limb, Motion& 
     most.y = std::clamp(most.y, -mostTwist, mostTwist);
     joint->setAngularLowerLimit(ToBullet(least));
     joint->setAngularUpperLimit(ToBullet(most));
-    joint->setOverrideNumSolverIterations(jointIterations);
     return joint;
 }
 
@@ -49,7 +50,9 @@ void Ragdoll::Remove(Motion& limb) {
 
 void Ragdoll::BeforeStep() {
     if (!std::exchange(joined, true)) Join();
-    if (!std::ranges::all_of(limbs, &Motion::IsAsleep)) ShareBlows();
+    if (std::ranges::all_of(limbs, &Motion::IsAsleep)) return;
+    ShareBlows();
+    StayAwakeIfMoving();
 }
 
 void Ragdoll::Join() {
@@ -76,23 +79,36 @@ Motion* Ragdoll::LimbAbove(const Motion& limb) const {
 
 /// What a struck limb cannot take goes to the whole body, which so keeps all of the push.
 void Ragdoll::ShareBlows() {
-    float mass = 0;
-    btVector3 momentum(0, 0, 0);
-    for (Motion* limb : limbs) {
-        mass += limb->Body().getMass();
-        momentum += limb->Body().getLinearVelocity() * limb->Body().getMass();
-    }
+    const btVector3 whole = Mean(&btRigidBody::getLinearVelocity);
     btVector3 spare(0, 0, 0);
     for (Motion* limb : limbs) {
         btRigidBody& body = limb->Body();
-        const btVector3 own = body.getLinearVelocity() - momentum / mass;
+        const btVector3 own = body.getLinearVelocity() - whole;
         if (own.length() <= fastestLimb) continue;
         const btVector3 excess = own * (1 - fastestLimb / own.length());
         body.setLinearVelocity(body.getLinearVelocity() - excess);
-        spare += excess * body.getMass();
+        spare += excess * body.getMass() / Mass();
     }
-    for (Motion* limb : limbs)
-        limb->Body().setLinearVelocity(limb->Body().getLinearVelocity() + spare / mass);
+    for (Motion* limb : limbs) limb->Body().setLinearVelocity(limb->Body().getLinearVelocity() + spare);
+}
+
+void Ragdoll::StayAwakeIfMoving() {
+    const btVector3 center = Mean(&btRigidBody::getCenterOfMassPosition);
+    if (center.distance(restingPlace) < restingShift) return;
+    restingPlace = center;
+    for (Motion* limb : limbs) limb->Wake();
+}
+
+btVector3 Ragdoll::Mean(const btVector3& (btRigidBody::*of)() const) const {
+    btVector3 sum(0, 0, 0);
+    for (Motion* limb : limbs) sum += (limb->Body().*of)() * limb->Body().getMass();
+    return sum / Mass();
+}
+
+float Ragdoll::Mass() const {
+    float mass = 0;
+    for (Motion* limb : limbs) mass += limb->Body().getMass();
+    return mass;
 }
 
 }  // namespace engine::physics

@@ -28,11 +28,16 @@ private:
     void Unjoin();
     Motion* LimbAbove(const Motion& limb) const;
     void ShareBlows();
+    void StayAwakeIfMoving();
+    /// The mean over its limbs, by mass.
+    btVector3 Mean(const btVector3& (btRigidBody::*of)() const) const;
+    float Mass() const;
 
     const Skeleton& skeleton;
     btDynamicsWorld& world;
     std::vector<Motion*> limbs;
     std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> joints;
+    btVector3 restingPlace{0, 0, 0};
     bool joined = false;
 };
 

@@ -45,7 +45,7 @@ const float edgeWidth = 0.09;
 
 // Ragged blotches of about a hand's size, from 0 to 1.
 float Blotches(vec3 place) {
-    vec3 coarse = sin(place * 13.0 + 1.7 * sin(place.yzx * 9.0));
+    vec3 coarse = sin(place * 21.0 + 2.4 * sin(place.yzx * 11.0));
     vec3 fine = sin(place.zxy * 47.0 + 2.0 * coarse);
     return 0.5 + dot(coarse, vec3(0.125)) + dot(fine, vec3(0.04));
 }
