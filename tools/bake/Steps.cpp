@@ -3,6 +3,7 @@
 #include "bake/fonts/BakeFont.h"
 #include "bake/icons/BakeIcons.h"
 #include "bake/models/BakeModel.h"
+#include "bake/navigation/BakeNavigation.h"
 #include "bake/scenery/BakeScenery.h"
 #include "bake/sounds/SoundRecipe.h"
 #include "bake/textures/Textures.h"
@@ -17,7 +18,9 @@ const std::vector<Step>& GameSteps() {
         {"model", Stage::recipes, "models", BakeModel, {"tools/bake/models", "src/engine/animation", "src/engine/geometry"}},
         {"sound", Stage::recipes, "sounds", sounds::BakeSounds, {"tools/bake/sounds", "src/engine/audio"}},
         {"scenery", Stage::levels, "scenes", BakeScenery,
-         {"tools/bake/scenery", "src/engine/assets", "src/engine/geometry", "src/engine/graphics", "src/engine/scenery"}},
+         {"tools/bake/scenery", "tools/bake/scenes", "src/engine/assets", "src/engine/geometry", "src/engine/graphics", "src/engine/scenery"}},
+        {"navigation", Stage::levels, "scenes", BakeNavigation,
+         {"tools/bake/navigation", "tools/bake/scenes", "src/engine/assets", "src/engine/navigation"}},
         {"font", Stage::recipes, "fonts", BakeFont, {"tools/bake/fonts"}},
         {"icon", Stage::derived, "icons", BakeIcons,
          {"tools/bake/icons", "tools/bake/scenery", "src/engine/geometry", "src/engine/graphics"}},

@@ -1,23 +1,13 @@
 #include "bake/scenery/StaticScene.h"
 
+#include "bake/scenes/PartialScene.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/SceneFile.h"
 #include "engine/base/Hash.h"
 #include "engine/graphics/Environment.h"
 #include "engine/graphics/MeshRenderer.h"
 
 namespace bake {
 namespace {
-
-/// Drops all other components, so that neither their code nor their assets have a say in the scenery.
-void KeepOnlyLooks(Node& object, const ComponentClasses& classes) {
-    std::erase_if(object.items, [&](const Node& entry) {
-        return entry.IsMap() && !classes.Find(entry.key.substr(0, entry.key.find(' ')));
-    });
-    if (Node* children = object.Find("children")) {
-        for (Node& child : children->items) KeepOnlyLooks(child, classes);
-    }
-}
 
 class Gatherer {
 public:
@@ -102,13 +92,11 @@ Vec3 Piece::Centroid(std::size_t triangle) const {
 
 StaticScene StaticScene::Gather(Job& job) {
     World world(0);
-    auto& assets = world.services.Add<Assets>(world, job.BakedContent());
+    world.services.Add<Assets>(world, job.BakedContent());
     world.classes.COMPONENT(MeshRenderer).COMPONENT(Light).COMPONENT(Environment);
 
-    std::vector<Node> objects = assets.Get<SceneFile>(job.Address())->objects;
-    for (Node& object : objects) KeepOnlyLooks(object, world.classes);
     SceneObject root(world);
-    BuildObjects(objects, root, true);
+    BuildPartialScene(job.Address(), root);
 
     Gatherer gatherer;
     gatherer.Visit(root);
