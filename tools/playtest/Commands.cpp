@@ -10,6 +10,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Inspection.h"
+#include "playtest/Backpack.h"
+#include "playtest/Fight.h"
+#include "playtest/Walk.h"
 #include "playtest/Fingers.h"
 #include "playtest/Monkey.h"
 #include "playtest/Pilot.h"
@@ -82,6 +85,14 @@ void DragControl(Line& line) {
     Drag(line.session, control, line.TakePoint());
 }
 
+/// OBJECT, or X Z.
+template <Temper temper>
+void Go(Line& line) {
+    const Node first = line.words.TakeLiteral();
+    if (line.words.IsEmpty()) return Walk(line.session, line.session.Object(first.Text()), temper);
+    Walk(line.session, Vec2{ReadAs<float>(first), line.words.Take<float>()}, temper);
+}
+
 void Store(Line& line) {
     const auto key = line.words.Take<std::string>();
     line.world.Use<Preferences>().Set(key, ValueOf(line.words.TakeLiteral()));
@@ -131,7 +142,12 @@ constexpr Command commands[] = {
     {"tap", [](Line& line) { Press(line.session, line.TakeObject(), 0); }},
     {"hold", Hold},
     {"drag", DragControl},
-    {"aim", [](Line& line) { Pilot(line.session).Aim(line.TakeObject()); }},
+    {"aim", [](Line& line) { Aim(line.session, line.TakeObject()); }},
+    {"walk", Go<Temper::peaceful>},
+    {"advance", Go<Temper::fighting>},
+    {"fight", [](Line& line) { Fight(line.session, Foes::near); }},
+    {"select", [](Line& line) { SelectInBackpack(line.session, line.words.Take<std::string>()); }},
+    {"take", [](Line& line) { TakeFromBackpack(line.session, line.words.Take<std::string>()); }},
     {"monkey", [](Line& line) { Monkey(line.session, line.words.Take<float>()); }},
     {"background", [](Line& line) { line.world.services.Tell(&Service::OnBackground); }},
 
