@@ -30,6 +30,17 @@ layers:
     Animator& Body() const { return Get<Animator>("Doll"); }
 };
 
+TEST_F(AnimatorTest, AVariantChangesClipsAndFirstValues) {
+    Write("animators/Eager.yaml", "{like: Body, parameters: {Walk: true}, clips: {Walk: Flinch}}");
+    LoadScene(DollWith("Animator: {machine: Eager}"));
+    RunFrames();
+    EXPECT_EQ(Show("Animator.states[0]"), "Walk");
+    EXPECT_EQ(Doll().amount, 100);
+
+    Write("animators/Wrong.yaml", "{like: Body, parameters: {Walk: 2}}");
+    EXPECT_THAT(MistakeIn("Animator: {machine: Wrong}"), HasSubstr("'Walk' is a flag"));
+}
+
 TEST_F(AnimatorTest, FollowsItsParametersAndReturnsFieldsToRest) {
     Body().SetBool("Walk", true);
     Body().SetFloat("Pace", 5);
