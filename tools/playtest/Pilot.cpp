@@ -1,5 +1,6 @@
 #include "playtest/Pilot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/navigation/Navigation.h"
@@ -19,7 +20,7 @@ constexpr float stickReach = 50.0F;   // pixels
 constexpr float pathLifetime = 0.5F;  // seconds
 constexpr float cornerRadius = 0.25F;
 
-// It has got somewhere once it is this far from where it last had.
+// It has got somewhere once it is this far from everywhere that it has been.
 constexpr float progressDistance = 0.5F;
 constexpr float sidestepAfter = 1.0F;  // seconds
 constexpr float stuckAfter = 5.0F;
@@ -82,8 +83,9 @@ Vec3 Pilot::NextCorner(Vec3 destination) {
 
 void Pilot::WatchProgress() {
     secondsStuck += session.FrameSeconds();
-    if (glm::distance(milestone, Position()) > progressDistance) {
-        milestone = Position();
+    const auto here = [](Vec3 milestone) { return glm::distance(milestone, Position()) < progressDistance; };
+    if (std::ranges::none_of(milestones, here)) {
+        milestones.push_back(Position());
         secondsStuck = 0;
     }
     if (secondsStuck > stuckAfter) throw Fault("expected to get there, found the player stuck at {}", ToText(Position()));
@@ -105,6 +107,7 @@ void Pilot::Push(Vec3 direction) {
 void Pilot::Stand() {
     moveFinger.Lift();
     pathAge = pathLifetime;
+    milestones.clear();
     secondsStuck = 0;
 }
 

@@ -43,7 +43,7 @@ private:
     Vec2 stickCenter{0};
     std::vector<Vec3> corners;  ///< Those still ahead, the next one last.
     float pathAge;
-    Vec3 milestone{0};
+    std::vector<Vec3> milestones;
     float secondsStuck = 0;
 };
 
