@@ -9,6 +9,8 @@ namespace engine {
 void NavigationObstacle::OnEnable() {
     const std::vector<Collider*> all = Object().FindAllInTree<Collider>();
     colliders.assign(all.begin(), all.end());
+    for (const SceneObject* above = &Object(); above && !carrier; above = above->Parent())
+        carrier = above->Find<NavigationAgent>();
     Use<Navigation>().Inner().obstacles.push_back(this);
 }
 

@@ -13,12 +13,15 @@ public:
     static void Describe(Type<NavigationObstacle>& /*type*/) {}
 
     const std::vector<Ref<Collider>>& Colliders() const { return colliders; }
+    /// It is part of a live agent, which then stands in for it.
+    bool IsCarried() const { return carrier && carrier->IsLive(); }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
     std::vector<Ref<Collider>> colliders;
+    Ref<Component> carrier;
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ Vec3 Sidestep(Vec3 step, Vec3 push) {
 Vec3 Avoidance::Adjust(Vec3 step) const {
     const float length = glm::length(step);
     for (const Blocker* blocker : near) {
-        if (!blocker->isAgent) continue;
+        if (!blocker->walker) continue;
         const Vec3 push = blocker->Push(feet + step, radius);
         if (glm::dot(push, step) >= 0) continue;
         step = Sidestep(step, push);

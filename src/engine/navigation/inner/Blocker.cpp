@@ -6,9 +6,9 @@
 namespace engine::navigation {
 namespace {
 
-// The part of an agent that things are in the way of, in metres above its feet.
+// An agent is a capsule about the line between these heights above its feet.
 constexpr float knee = 0.3F;
-constexpr float head = 1.7F;
+constexpr float shoulder = 1.4F;
 
 }  // namespace
 
@@ -27,17 +27,16 @@ Blocker Blocker::Of(const Collider& collider) {
         center += shape.model->bounds.Center();
         half = glm::abs(shape.model->bounds.Size() * shape.size) / 2.0F;
     }
-    return {pose.Apply(center), glm::length(half) + rounding, pose.rotation, half,
-            rounding,           &collider.Object(),           false};
+    return {pose.Apply(center), glm::length(half) + rounding, pose.rotation, half, rounding};
 }
 
-Blocker Blocker::Standing(const SceneObject& owner, Vec3 feet, float radius) {
-    const Vec3 half{0, (head - knee) / 2, 0};
-    return {feet + axis::up * (knee + half.y), radius, Quat(1, 0, 0, 0), half, radius, &owner, true};
+Blocker Blocker::Standing(const Walker& walker, Vec3 feet, float radius) {
+    const Vec3 half{0, (shoulder - knee) / 2, 0};
+    return {feet + axis::up * (knee + half.y), radius, Quat(1, 0, 0, 0), half, radius, &walker};
 }
 
 Vec3 Blocker::Push(Vec3 feet, float radius) const {
-    const Vec3 probe{feet.x, std::clamp(center.y, feet.y + knee, feet.y + head), feet.z};
+    const Vec3 probe{feet.x, std::clamp(center.y, feet.y + knee, feet.y + shoulder), feet.z};
     const Vec3 local = glm::conjugate(rotation) * (probe - center);
     const Vec3 away = rotation * (local - glm::clamp(local, -halfSize, halfSize));
     const float depth = radius + rounding - glm::length(away);

@@ -6,12 +6,14 @@
 
 namespace engine::navigation {
 
+class Walker;
+
 /// Something that agents keep their distance from: a box with rounded edges, which may be flat or a line.
 struct Blocker {
     /// A model counts as the box around it.
     static Blocker Of(const Collider& collider);
     /// An agent that stands with its feet at `feet`.
-    static Blocker Standing(const SceneObject& owner, Vec3 feet, float radius);
+    static Blocker Standing(const Walker& walker, Vec3 feet, float radius);
 
     bool IsWithin(float distance, Vec3 feet) const {
         const Vec2 offset{feet.x - center.x, feet.z - center.z};
@@ -26,8 +28,7 @@ struct Blocker {
     Quat rotation;
     Vec3 halfSize;
     float rounding;
-    const SceneObject* owner;
-    bool isAgent;
+    const Walker* walker = nullptr;  ///< None for an obstacle.
 };
 
 }  // namespace engine::navigation

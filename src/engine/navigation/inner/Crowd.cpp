@@ -52,6 +52,7 @@ void Crowd::GatherBlockers() {
     blockers.clear();
     for (const Walker* walker : walkers) blockers.push_back(walker->AsBlocker());
     for (const NavigationObstacle* obstacle : obstacles) {
+        if (obstacle->IsCarried()) continue;
         for (const Ref<Collider>& collider : obstacle->Colliders()) {
             if (!collider || !collider->IsLive() || collider->IsTrigger()) continue;
             blockers.push_back(Blocker::Of(*collider));
@@ -59,10 +60,11 @@ void Crowd::GatherBlockers() {
     }
 }
 
-std::span<const Blocker* const> Crowd::BlockersNear(const SceneObject& agent, Vec3 feet, float distance) {
+std::span<const Blocker* const> Crowd::BlockersNear(const Walker& walker, Vec3 feet, float distance) {
     near.clear();
     for (const Blocker& blocker : blockers) {
-        if (blocker.IsWithin(distance, feet) && !blocker.owner->IsWithin(agent)) near.push_back(&blocker);
+        if (!blocker.IsWithin(distance, feet)) continue;
+        if (!blocker.walker || walker.GivesWayTo(*blocker.walker)) near.push_back(&blocker);
     }
     return near;
 }

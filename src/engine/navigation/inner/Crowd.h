@@ -18,8 +18,8 @@ public:
 
     /// A frame has time for only a few plans. Who is refused asks again, which staggers them for good.
     bool MayPlan() { return plansLeft-- > 0; }
-    /// What is within `distance` of an agent, but not a part of it. Good until the next call.
-    std::span<const Blocker* const> BlockersNear(const SceneObject& agent, Vec3 feet, float distance);
+    /// What a walker has to mind within `distance`. Good until the next call.
+    std::span<const Blocker* const> BlockersNear(const Walker& walker, Vec3 feet, float distance);
 
     World& world;
     LayerMask groundLayers = LayerMask::All();

@@ -1,5 +1,7 @@
 #include "engine/navigation/inner/Walker.h"
 
+#include <utility>
+
 #include "engine/navigation/inner/Avoidance.h"
 #include "engine/navigation/inner/Crowd.h"
 #include "engine/physics/Physics.h"
@@ -14,6 +16,8 @@ constexpr float closeEnough = 0.02F;
 constexpr float shortcutReach = 20.0F;
 /// The share of its speed that it keeps while it faces the wrong way.
 constexpr float turningPace = 0.25F;
+/// With less than this share between two plans, it counts as hemmed in.
+constexpr float hemmedInPace = 0.3F;
 
 /// The mesh only roughly follows the ground, which is looked for this far above and below it.
 constexpr float groundReach = 0.6F;
@@ -24,13 +28,13 @@ constexpr float steepestFooting = 0.65F;
 
 Vec3 Level(Vec3 vector) { return {vector.x, 0, vector.z}; }
 
+/// The next corners of a way. Detour drops one that it stands on.
+template <std::size_t room>
 struct Corners {
-    /// Detour keeps one place spare, and drops a corner that it stands on.
-    static constexpr int room = 3;
-
     Corners(dtPathCorridor& corridor, Map& map) {
         std::array<dtPolyRef, room> polygons{};
-        count = corridor.findCorners(&points[0].x, flags.data(), polygons.data(), room, &map.query, &map.filter);
+        count =
+            corridor.findCorners(&points[0].x, flags.data(), polygons.data(), room, &map.query, &map.filter);
     }
 
     bool FirstIsLast() const { return count == 0 || (flags[0] & DT_STRAIGHTPATH_END) != 0; }
@@ -92,7 +96,8 @@ void Walker::Plan(Map& map) {
 
     const Vec3 destination = *agent.destination;
     // A search that fell short may get farther from the end of its way.
-    const bool cutShort = !wayIsWhole && corridor.getPathCount() == 1 && plannedFrom != corridor.getFirstPoly();
+    const bool cutShort =
+        !wayIsWhole && corridor.getPathCount() == 1 && plannedFrom != corridor.getFirstPoly();
     if (!plannedFor || cutShort || glm::distance(*plannedFor, destination) > closeEnough) {
         plannedFrom = corridor.getFirstPoly();
         const Way way = map.FindWay({plannedFrom, MeshPoint()}, destination);
@@ -100,13 +105,24 @@ void Walker::Plan(Map& map) {
         plannedFor = destination;
         wayIsWhole = way.whole;
     }
-    const Corners corners(corridor, map);
+    const Corners<3> corners(corridor, map);
     if (corners.count > 1)
         corridor.optimizePathVisibility(&corners.points[1].x, shortcutReach, &map.query, &map.filter);
+    MeasureProgress(map);
+}
+
+void Walker::MeasureProgress(Map& map) {
+    const Corners<32> corners(corridor, map);
+    wayLeft = 0;
+    Vec3 last = feet;
+    for (const Vec3 corner : std::span(corners.points).first(static_cast<std::size_t>(corners.count)))
+        wayLeft += glm::distance(std::exchange(last, corner), corner);
+    hemmedIn =
+        glm::distance(std::exchange(feetAtPlan, feet), feet) < hemmedInPace * agent.speed * planInterval;
 }
 
 Vec3 Walker::NextStep(Map& map, float length) {
-    const Corners corners(corridor, map);
+    const Corners<3> corners(corridor, map);
     Vec3 ahead = corners.count > 0 ? Level(corners.points[0] - feet) : Vec3(0);
     if (corners.FirstIsLast()) {
         // With the end in sight it need not wait for the next plan to follow a destination that moves.
@@ -129,7 +145,7 @@ float Walker::Turn(Vec3 direction, float seconds) const {
 }
 
 void Walker::Take(Map& map, Vec3 step) {
-    const Avoidance avoidance{crowd.BlockersNear(agent.Object(), feet, agent.radius + glm::length(step)), feet,
+    const Avoidance avoidance{crowd.BlockersNear(*this, feet, agent.radius + glm::length(step)), feet,
                               agent.radius};
     const Vec3 adjusted = avoidance.Adjust(step);
     if (adjusted == Vec3(0)) return;
@@ -148,8 +164,9 @@ void Walker::Take(Map& map, Vec3 step) {
 void Walker::PutFeetDown() {
     feet = MeshPoint();
     if (!footing || glm::length(Level(feet - footing->point)) > footingReach) {
-        const std::optional<Hit> hit = crowd.world.Use<Physics>().CastRay(
-            feet + axis::up * groundReach, -axis::up, 2 * groundReach, crowd.groundLayers, TriggerVolumes::ignore);
+        const std::optional<Hit> hit =
+            crowd.world.Use<Physics>().CastRay(feet + axis::up * groundReach, -axis::up, 2 * groundReach,
+                                               crowd.groundLayers, TriggerVolumes::ignore);
         footing = {hit ? hit->point : feet, hit && hit->normal.y > steepestFooting ? hit->normal : axis::up};
     }
     feet.y = footing->point.y - glm::dot(Level(feet - footing->point), footing->normal) / footing->normal.y;

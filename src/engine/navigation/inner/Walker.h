@@ -19,7 +19,11 @@ public:
 
     bool IsOnMesh() const { return onMesh; }
     bool WantsToWalk() const { return onMesh && !agent.stopped && agent.destination && agent.speed > 0; }
-    Blocker AsBlocker() const { return Blocker::Standing(agent.Object(), feet, agent.radius); }
+    Blocker AsBlocker() const { return Blocker::Standing(*this, feet, agent.radius); }
+    /// To all, unless it is hemmed in: then who is nearer to the end goes first, or a doorway would jam.
+    bool GivesWayTo(const Walker& other) const {
+        return &other != this && !(hemmedIn && other.WantsToWalk() && wayLeft < other.wayLeft);
+    }
 
     /// Finds its place anew if its object is not where it left it.
     void FollowObject(const Map& map);
@@ -34,6 +38,7 @@ private:
     };
 
     void Plan(Map& map);
+    void MeasureProgress(Map& map);
     /// The level step of at most `length` that it would take if it were alone.
     Vec3 NextStep(Map& map, float length);
     void Take(Map& map, Vec3 step);
@@ -54,6 +59,9 @@ private:
     dtPolyRef plannedFrom = 0;
     bool wayIsWhole = false;
     double nextPlan = 0;
+    float wayLeft = 0;  ///< Metres, at the last plan.
+    Vec3 feetAtPlan{0};
+    bool hemmedIn = false;
 };
 
 }  // namespace engine::navigation

@@ -1,0 +1,165 @@
+#include "game/Enemies/Demonspor.h"
+#include "game/Enemies/EnemyPart.h"
+#include "game/Enemies/Zombie.h"
+#include "game/core/Inventory/PlayerInventory.h"
+#include "game/level/PlayerStats.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class EnemiesTest : public GameTest {
+protected:
+    EnemiesTest() { Enter(); }
+
+    void Enter() { Play("load \"Enemy Yard\"\nframes 2"); }
+    EnemyPart& BoxOf(std::string_view enemy) const { return *Object(enemy).FindAllInTree<EnemyPart>().at(0); }
+    void PutPlayer(float x, float z) const { Object("Player").SetPosition({x, 0.82F, z}); }
+    /// All that a hit box asks about a weapon is this tag.
+    static void Hold(Ref<SceneObject> PlayerInventory::*weapon) {
+        (*PlayerInventory::instance.*weapon)->SetTag("Take Right Item");
+    }
+};
+
+TEST_F(EnemiesTest, AWokenZombieWalksRoundTheWallAndStrikesOncePerSwingUntilThePlayerIsDead) {
+    Play(R"(wait 1
+            expect Ann.localPosition.z == 8
+            set PlayerInventory.amountHealth 30
+            call Enemies.EnemiesActiveState true
+            until Ann:Animator.parameters.Attack == 1 15
+            until PlayerInventory.amountHealth < 30 3
+            wait 0.4
+            expect PlayerInventory.amountHealth == 15
+            until PlayerController.deathState == true 4
+            expect AnalyticsEvents.killerName == "Ann"
+            frames 2
+            expect Ann:Animator.parameters.Attack == 0
+            expect Bob:Animator.parameters.Walk == 0)");
+}
+
+TEST_F(EnemiesTest, AFeedingZombieLooksUpWhenThePlayerComesNearEvenAsleep) {
+    Play("expect Bob:Animator.parameters.Biting == 1");
+    PutPlayer(-5, 0);
+    Play("frames 1\nexpect Bob:Animator.parameters.Biting == 0\nexpect Bob:Zombie.activeState == false");
+}
+
+TEST_F(EnemiesTest, AHitProvokesAndHurtsByItsZoneAndAZombieDiesOnce) {
+    Play(R"(call "Ann/Bones/Chest":EnemyPart.GetDamage 60 25
+            call "Ann/Bones/Head":EnemyPart.GetDamage 60 25
+            frames 1
+            expect Ann:Zombie.HealthBarImage.fill == 0.15
+            expect Ann:Zombie.startMoveDistance == 22
+            expect Ann:Animator.parameters.Walk == 1
+            expect "Ann/Canvas".active == true
+            call "Ann/Bones/Head":EnemyPart.GetDamage 60 25
+            call "Ann/Bones/Hips":EnemyPart.GetDamage 60 25
+            call Ann:Zombie.Death
+            expect Ann:Zombie.activeState == false
+            expect "Ann/Bones/Head".layer == 6
+            wait 6.9
+            expect count(Zombie) == 3
+            wait 0.3
+            expect count(Zombie) == 2
+            expect events["Kill_Enemy"] == 1
+            expect PlayerStats.amountEnemiesKilled == 1)");
+}
+
+TEST_F(EnemiesTest, TheRosterPutsBackTheLivingAndLeavesACorpseAlone) {
+    Play("call Enemies.EnemiesActiveState true\nset Bob:Zombie.startMoveDistance 20\nwait 4");
+    Play("call Ann:Zombie.Death");
+    const Vec3 fallen = Object("Ann").Position();
+    EXPECT_LT(fallen.z, 7);
+    EXPECT_GT(Object("Bob").Position().x, -8.5F);
+
+    Play("call Enemies.ResetEnemiesPosition\ncall Enemies.EnemiesActiveState true\nframes 1");
+    Play("expect Ann:Zombie.activeState == false");
+    EXPECT_EQ(Object("Ann").Position(), fallen);
+    EXPECT_NEAR(Object("Bob").Position().x, -9, 0.1F);
+    Play("wait 8\ncall Enemies.ResetEnemiesPosition");
+}
+
+TEST_F(EnemiesTest, TheSawCutsAlikeAtAnyFrameRate) {
+    for (const int rate : {30, 120}) {
+        options.framesPerSecond = rate;
+        Restart();
+        Enter();
+        PlayerInventory::instance->amountСhainsawDamage = 50.5F;
+        for (int frame = 0; frame < rate; ++frame) {
+            BoxOf("Ann").TakeChainsawDamage();
+            BoxOf("Boss").TakeChainsawDamage();
+        }
+        Play("expect Ann:Zombie.amountHealth == 50\nexpect Demonspor.maxDistance == 10");
+        EXPECT_NEAR(Object("Boss").Get<Demonspor>().HP, 949.5F, 0.01F);
+    }
+}
+
+TEST_F(EnemiesTest, TheHeldWeaponDecidesACrawlersFateEvenWhileItIsNotActive) {
+    const std::pair<Ref<SceneObject> PlayerInventory::*, int> cases[] = {
+        {&PlayerInventory::pistol, 100}, {&PlayerInventory::crowbar, 50}, {&PlayerInventory::shotgun, 0}};
+    for (const auto& [weapon, left] : cases) {
+        Enter();
+        Hold(weapon);
+        BoxOf("Crawler").GetDamage(999, 999);
+        Play("expect Snailfreak.HP == {}", left);
+    }
+    Play("wait 0.2\nexpect count(Snailfreak) == 0\nexpect PlayerStats.amountEnemiesKilled == 1");
+}
+
+TEST_F(EnemiesTest, EveryHitWearsTheAxeOnceAndRootedCreaturesDieOnce) {
+    Hold(&PlayerInventory::axe);
+    PlayerInventory::instance->amountAxeHits = 10;
+    for (const char* enemy : {"Puffball", "Puffball", "Stinker", "Stinker", "Crawler"})
+        BoxOf(enemy).GetDamage(1, 1);
+    Play(R"(wait 0.2
+            expect PlayerInventory.amountAxeHits == 5
+            expect PlayerStats.amountEnemiesKilled == 3
+            expect events["Kill_Enemy"] == 2)");
+}
+
+TEST_F(EnemiesTest, ALevelWithoutStatisticsTakesItsKills) {
+    PlayerStats::instance = nullptr;
+    Play(R"(call Ann:Zombie.Death
+            call Fungmoon.Die
+            set Snailfreak.HP 0
+            set Demonspor.HP 0
+            wait 0.2
+            expect events["Kill_Enemy"] == 4)");
+}
+
+TEST_F(EnemiesTest, TheBossStartsNoAttackOutOfReach) {
+    PutPlayer(0, -10);
+    Play("frames 1\nexpect Demonspor._attack == true");
+    PutPlayer(0, 0);
+    Play("wait 4\nexpect Demonspor._attackCount == 1\nexpect Demonspor._attackCourutine == false");
+    BoxOf("Boss").GetDamage(1, 1);
+    Play("frames 1\nexpect Demonspor._attackCount == 2");
+}
+
+TEST_F(EnemiesTest, TheDifficultyRaisesLevelsAndQuickensOnlyLatecomers) {
+    Play(R"(expect Bob:Zombie.amountHealth == 80
+            expect Bob:Zombie.damageTrigger.amountDamage == 10
+            call DifficultyLevelController.SetDifficultyLevelNumber 4
+            load "Enemy Yard"
+            expect Ann:Zombie.amountHealth == 250
+            expect Ann:Zombie.damageTrigger.amountDamage == 60
+            expect Ann:Zombie.HealthPanelTransform.active == false
+            expect Bob:Zombie.amountHealth == 200
+            expect Fungmoon.amountDamage == 20
+            expect Snooplian.amountDamage == 5
+            set Late.active true
+            expect Late:Zombie.amountHealth == 250)");
+    EXPECT_FLOAT_EQ(Object("Late").Get<NavigationAgent>().speed / Object("Ann").Get<NavigationAgent>().speed,
+                    2.2F / 1.2F);
+}
+
+TEST_F(EnemiesTest, UnlockingStopsAtTheHighestDifficulty) {
+    for (const auto& [before, after] : {std::pair{0, 0}, {1, 2}, {3, 4}, {4, 4}}) {
+        Play(R"(set DifficultyLevelController.amountUnlockedDifficultyLevels {}
+                call DifficultyLevelController.UnlockDifficultyLevel
+                expect stored["Amount Unlocked Difficulty Levels"] == {})",
+             before, after);
+    }
+}
+
+}  // namespace
+}  // namespace game
