@@ -20,6 +20,12 @@
 #include "game/core/PausePlay.h"
 #include "game/core/Player/PlayerCamera.h"
 #include "game/core/Player/PlayerController.h"
+#include "game/core/Interactables/InteractableObject.h"
+#include "game/core/Player/PlayerTrigger.h"
+#include "game/core/Player/Weapons/ChainSaw_Chain_Move.h"
+#include "game/core/Player/Weapons/Chainsaw.h"
+#include "game/core/Player/Weapons/EdgedWeapon.h"
+#include "game/core/Player/Weapons/FireWeapon.h"
 #include "game/level/PlayerMessage.h"
 #include "game/services/AnalyticsDependencies.h"
 #include "game/services/AnalyticsEvents.h"
@@ -42,6 +48,8 @@ void AddGame(World& world) {
     // core
     classes.COMPONENT(Functions).COMPONENT(PausePlay);
     classes.COMPONENT(PlayerController).COMPONENT(PlayerCamera).COMPONENT(Surface);
+    classes.COMPONENT(PlayerTrigger).COMPONENT(InteractableObject);
+    classes.COMPONENT(EdgedWeapon).COMPONENT(FireWeapon).COMPONENT(Сhainsaw).COMPONENT(ChainSaw_Chain_Move);
     classes.COMPONENT(PlayerInventory).COMPONENT(InteractableItem);
     classes.COMPONENT(InventorySlots).COMPONENT(ItemSlot).COMPONENT(InventoryClosedSlot);
 
@@ -56,7 +64,7 @@ void AddGame(World& world) {
 
     // wiring
     classes.COMPONENT(When).COMPONENT(WhenEntered).COMPONENT(WhenEnabled).COMPONENT(WhenDestroyed);
-    classes.COMPONENT(Hazard);
+    classes.COMPONENT(WhenUsed).COMPONENT(Hazard);
 
     // UI
     classes.COMPONENT(Settings).COMPONENT(ResolutionScaler).COMPONENT(UIManager);

@@ -31,6 +31,7 @@ struct Material {
     Blending blending = Blending::opaque;
     bool unlit = false;
     bool twoSided = false;
+    bool highlight = false;  ///< Marks a thing that waits to be used.
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/graphics/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/graphics/Graphics.h"
 
@@ -9,6 +11,7 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
     type.PROPERTY(model, ModelAddress, SetModelAddress).FIELD(materials);
     type.Field<&MeshRenderer::isStatic>("static").FIELD(lightmapDensity).FIELD(leastLight);
     type.FIELD(dissolve).FIELD(dissolveGlow);
+    type.PROPERTY(highlight, HasHighlight, SetHighlight);
 }
 
 void MeshRenderer::Validate() const {
@@ -34,6 +37,20 @@ void MeshRenderer::SetModelAddress(AssetAddress<Model> wanted) {
     address = std::move(wanted);
 }
 
+bool MeshRenderer::HasHighlight() const {
+    return std::ranges::any_of(materials.slots, [](const MaterialSlot& slot) { return slot.Get().highlight; });
+}
+
+void MeshRenderer::SetHighlight(bool on) {
+    if (!fieldsRead) {
+        startsWithHighlight = on;
+        return;
+    }
+    for (MaterialSlot& slot : LoadedSlots()) {
+        if (slot.Get().highlight != on) slot.Edit().highlight = on;
+    }
+}
+
 void MeshRenderer::Take(const Asset<Model>& shown) const {
     const std::size_t count = shown ? shown->meshes.size() : 0;
     if (materials.slots.size() < count) materials.slots.resize(count);
@@ -54,6 +71,7 @@ void MeshRenderer::OnFieldsRead() {
     // A scene is built aside, under a root of its own; a copy of a template is built in the running scene.
     cameWithScene = &Object().Root() != &GetWorld().Root();
     if (!IsPartOfScenery()) GetModel();
+    if (startsWithHighlight) SetHighlight(true);
 }
 
 void MeshRenderer::OnEnable() { Use<Graphics>().renderers.Add(*this); }

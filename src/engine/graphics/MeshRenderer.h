@@ -27,6 +27,10 @@ public:
     const MaterialSlot& Slot(std::integral auto mesh) const { return LoadedSlots()[mesh]; }
     MaterialSlot& Slot(std::integral auto mesh) { return LoadedSlots()[mesh]; }
 
+    /// The field `highlight`: that of all its materials at once.
+    bool HasHighlight() const;
+    void SetHighlight(bool on);
+
     /// The field `static`: it never moves, hides or changes, so the bake merges it into the scene's scenery.
     bool IsStatic() const { return isStatic; }
     /// False for a static renderer that was spawned, which no bake has seen.
@@ -55,6 +59,7 @@ private:
     mutable Asset<Model> model;
     mutable MaterialSlots materials;
     bool fieldsRead = false;
+    bool startsWithHighlight = false;
     bool isStatic = false;
     bool cameWithScene = false;
 };

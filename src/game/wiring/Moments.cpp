@@ -32,6 +32,14 @@ void WhenEnabled::OnDisable() {
     if (begun && !Object().IsDoomed()) React(false, false);
 }
 
+void WhenUsed::Describe(Type<WhenUsed>& type) { type.Extends<Reaction>(); }
+
+void WhenUsed::Validate() const {
+    Reaction::Validate();
+    if (!Object().Find<InteractableObject>()) throw Fault("its object needs an InteractableObject");
+    if (!otherwise.IsEmpty()) throw Fault("a use is never undone: no 'else'");
+}
+
 void WhenDestroyed::Describe(Type<WhenDestroyed>& type) { type.Extends<Reaction>().FIELD(sceneNumber); }
 
 void WhenDestroyed::Validate() const {

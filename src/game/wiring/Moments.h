@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/TriggerListener.h"
+#include "game/core/Interactables/InteractableObject.h"
 #include "game/wiring/Reaction.h"
 
 namespace game {
@@ -29,6 +30,16 @@ private:
     void OnDisable() override;
 
     bool begun = false;
+};
+
+/// `do` when the `InteractableObject` beside it is used, just before that takes effect. A refusal is no use.
+class WhenUsed : public Reaction, public UseListener {
+public:
+    static void Describe(Type<WhenUsed>& type);
+
+private:
+    void Validate() const override;
+    void OnUsed() override { React(true, true); }
 };
 
 /// `do` when its object is destroyed, unless that is because the scene ends.

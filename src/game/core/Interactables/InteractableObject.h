@@ -67,12 +67,17 @@ public:
     List<Ref<AudioSource>> sounds;
 
 private:
+    // The numbers of the two card scanners that work.
+    static constexpr int ambushScanner = 2;
+    static constexpr int lastScanner = 3;
+
     void OnStart() override;
     void Act();
     /// Takes it out of the aim's reach and ends its highlight.
     void MarkDone();
     static void SetHighlight(SceneObject& object, bool on);
     void Show(std::initializer_list<int> entries, bool shown = true);
+    void Hide(std::initializer_list<int> entries) { Show(entries, false); }
     InteractableObject& Related(int entry) const { return gameObjects[entry]->Get<InteractableObject>(); }
 
     // InteractableObjectNeeds.cpp

@@ -19,6 +19,7 @@ struct Gun {
     bool InventoryCounts::*reloadState;
     Ref<Label> InventoryHud::*text;
     int capacity;
+    const char* shotTrigger;
     const char* reloadTrigger;
     float reloadSeconds;        ///< Until the magazine is filled, or the first shell is picked up.
     float shellSeconds = 0.0F;  ///< For a gun that is loaded shell by shell.
@@ -33,6 +34,7 @@ inline constexpr Gun pistolGun{
     .reloadState = &InventoryCounts::reloadPistolState,
     .text = &InventoryHud::amountPistolBulletsText,
     .capacity = 17,
+    .shotTrigger = "Pistol Shot",
     .reloadTrigger = "Pistol Reload",
     .reloadSeconds = 2.0F,
 };
@@ -46,6 +48,7 @@ inline constexpr Gun revolverGun{
     .reloadState = &InventoryCounts::reloadRevolverState,
     .text = &InventoryHud::amountRevolverBulletsText,
     .capacity = 6,
+    .shotTrigger = "Revolver Shot",
     .reloadTrigger = "Revolver Reload",
     .reloadSeconds = 2.5F,
 };
@@ -59,6 +62,7 @@ inline constexpr Gun shotgunGun{
     .reloadState = &InventoryCounts::reloadShotgunState,
     .text = &InventoryHud::amountShotgunBulletsText,
     .capacity = 7,
+    .shotTrigger = "Shotgun Shot",
     .reloadTrigger = "Shotgun Reload Start",
     .reloadSeconds = 0.5F,
     .shellSeconds = 0.5F,

@@ -13,6 +13,7 @@ class EnemyPart;
 class InteractableItem;
 class InteractableObject;
 class PlayerCamera;
+struct Gun;
 
 /// The aim: it turns with the camera, finds what the player looks at, shows the reticle and the prompt for
 /// it, and drives the held weapon at an enemy.
@@ -41,10 +42,12 @@ public:
     Load<Template> handleBlood;
 
 private:
+    static constexpr int handReticle = 1;
+    static constexpr int weaponReticle = 2;
+    static constexpr int plainReticle = 3;
+
     struct Blade;
-    struct Firearm;
     static const Blade* HeldBlade();
-    static const Firearm* HeldFirearm();
 
     void Validate() const override;
     void OnCreate() override;
@@ -59,10 +62,10 @@ private:
 
     // PlayerTriggerPrompts.cpp
     void ShowPrompt();
-    void ShowObjectPrompt(const InteractableObject& aimed);
-    /// 1 is the hand's reticle, 2 the weapon's and 3 the plain one; any other number shows none.
+    /// Returns the picture that goes with it; none for a kind without a prompt.
+    std::optional<std::string_view> ShowObjectPrompt(const InteractableObject& aimed);
     void SetActiveAim(int aimNumber);
-    void SetImageAim1(const std::string& imageName);
+    void SetImageAim1(std::string_view imageName);
     void SetImageAim2(const Asset<Texture>& sprite, Color tint);
 
     // PlayerTriggerAttacks.cpp
@@ -70,9 +73,9 @@ private:
     void ShowIdleReticle();
     void ShowWeaponReticle(int sprite, Color tint);
     void Strike(const Blade& blade);
-    bool CanFire(const Firearm& gun) const;
-    void Fire(const Firearm& gun);
-    void CheckMisfire(const Firearm& gun);
+    bool CanFire(const Gun& gun) const;
+    void Fire(const Gun& gun);
+    void CheckMisfire(const Gun& gun);
     Routine FlashHitMarker(Ref<SceneObject> marker);
     void ChainsawStop();
     void GetDamageEnemy(int headDamage, int bodyDamage);

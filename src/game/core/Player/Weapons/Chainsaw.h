@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/particles/Particles.h"
 #include "engine/physics/LayerMask.h"
 #include "game/Prelude.h"
 
@@ -25,6 +26,7 @@ public:
 
     LayerMask interactableLayers;
     Ref<EnemyPart> currentEnemyPart;
+    Ref<Particles> sparks;
     bool cuttingBarricadeState = false;  ///< Keeps the aim from ending the run.
 
 private:
