@@ -115,6 +115,8 @@ void InventorySlots::TakeItem() {
     SetActiveTakeItemButton(0);
     inventoryButtton->SetOn(false);
     PlayerInventory::instance->TakeItem(item);
+    const Purpose* purpose = PurposeAtHand(item, interactableObjectName);
+    if (purpose && purpose->HasTarget()) PlayerTrigger::instance->InteractObject();
 }
 
 void InventorySlots::NotTakeItem() {

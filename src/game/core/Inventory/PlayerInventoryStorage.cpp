@@ -9,7 +9,7 @@ namespace {
 // A stored number may be anything, so each is brought between 0 and a bound that no play reaches.
 
 /// Each unit costs a cell at the start of a level, and the largest backpack has 18 places.
-constexpr int mostUnits = 30;
+constexpr int mostUnits = 20;
 /// Of rounds, wear, armour and fuel: leaves the sums that are made with them far from overflow.
 constexpr int mostSupplies = 99'999;
 

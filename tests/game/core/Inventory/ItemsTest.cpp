@@ -117,6 +117,29 @@ TEST_F(ItemsTest, OnlyWhatIsInTheHandLeavesIt) {
     EXPECT_THAT(Cells(), ElementsAre("Lighter", "Wire"));
 }
 
+TEST_F(ItemsTest, TakingTheRightItemUsesItOnWhatIsAimedAt) {
+    struct Case {
+        std::string_view key, target, caption;
+        bool dug = false;
+    };
+    for (const Case& each : {Case{"Spade", "snowbank", "Dig", true}, Case{"Canister", "snowbank", "Take"},
+                             Case{"Screwdriver", "generator", "Fix"}, Case{"Key 1", "generator", "Take"}}) {
+        Reinstall();
+        Start({{"Spade", 1}, {each.key, 1}});
+        Play(R"(spawn Usable 0 1.2 1
+                set Usable:InteractableObject.thisObject {1}
+                aim Usable
+                tap "Inventory Button"
+                tap "{0} Slot"
+                expect InventorySlots.takeItemText.text == {2}
+                tap "Take Item"
+                expect "Inventory Window".active == false
+                expect Usable:InteractableObject.states[0] == {3}
+                expect Usable:InteractableObject.states[1] == false)",
+             each.key, each.target, each.caption, each.dug);
+    }
+}
+
 TEST_F(ItemsTest, TheButtonsActOnlyOnASelectedCellWhoseItemIsCarried) {
     Start({{"Medkit", 2}, {"Wire", 1}, {"Health", 10}});
     const std::string pressAll =
