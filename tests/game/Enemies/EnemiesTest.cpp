@@ -126,6 +126,18 @@ TEST_F(EnemiesTest, ALevelWithoutStatisticsTakesItsKills) {
             expect events["Kill_Enemy"] == 4)");
 }
 
+TEST_F(EnemiesTest, TheBossKeepsItsRhythm) {
+    Play("set PlayerController.noDamageState true");
+    PutPlayer(0, -10);
+    const double start = GetWorld().clock.time;
+    const std::pair<int, double> attacks[] = {{1, 0}, {2, 2.7}, {3, 5.4}, {4, 8.1}, {0, 10.8}, {1, 16.3}};
+    for (const auto& [count, seconds] : attacks) {
+        Play("until Demonspor._attackCount == {0} 6\nexpect Demonspor.animator.parameters.{1} == 1", count,
+             count == 0 ? "Attack2" : "Attack");
+        EXPECT_NEAR(GetWorld().clock.time - start, seconds, 0.25);
+    }
+}
+
 TEST_F(EnemiesTest, TheBossStartsNoAttackOutOfReach) {
     PutPlayer(0, -10);
     Play("frames 1\nexpect Demonspor._attack == true");

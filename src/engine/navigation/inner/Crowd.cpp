@@ -40,7 +40,7 @@ void Crowd::Advance() {
 
     // Twice what is needed in the long run, so that nobody waits for long.
     plansLeft = 1 + static_cast<int>(2 * static_cast<float>(walking) * seconds / Walker::planInterval);
-    GatherBlockers();
+    GatherBlockers(seconds);
     for (std::size_t i = 0; i < walkers.size(); ++i) {
         if (!walkers[i]->WantsToWalk()) continue;
         walkers[i]->Walk(*map, seconds);
@@ -48,9 +48,17 @@ void Crowd::Advance() {
     }
 }
 
-void Crowd::GatherBlockers() {
+void Crowd::GatherBlockers(float seconds) {
     blockers.clear();
-    for (const Walker* walker : walkers) blockers.push_back(walker->AsBlocker());
+    walkersByX.clear();
+    walkerReach = 0;
+    for (const Walker* walker : walkers) {
+        const Blocker& blocker = blockers.emplace_back(walker->AsBlocker());
+        walkersByX.emplace_back(blocker.center.x, blockers.size() - 1);
+        walkerReach = std::max(walkerReach, blocker.reach + walker->Speed() * seconds);
+    }
+    std::ranges::sort(walkersByX);
+
     for (const NavigationObstacle* obstacle : obstacles) {
         if (obstacle->IsCarried()) continue;
         for (const Ref<Collider>& collider : obstacle->Colliders()) {
@@ -62,9 +70,14 @@ void Crowd::GatherBlockers() {
 
 std::span<const Blocker* const> Crowd::BlockersNear(const Walker& walker, Vec3 feet, float distance) {
     near.clear();
-    for (const Blocker& blocker : blockers) {
-        if (!blocker.IsWithin(distance, feet)) continue;
-        if (!blocker.walker || walker.GivesWayTo(*blocker.walker)) near.push_back(&blocker);
+    const float band = distance + walkerReach;
+    auto entry = std::ranges::lower_bound(walkersByX, std::pair(feet.x - band, std::size_t{0}));
+    for (; entry != walkersByX.end() && entry->first < feet.x + band; ++entry) {
+        const Blocker& other = blockers[entry->second];
+        if (other.IsWithin(distance, feet) && walker.GivesWayTo(*other.walker)) near.push_back(&other);
+    }
+    for (const Blocker& obstacle : std::span(blockers).subspan(walkers.size())) {
+        if (obstacle.IsWithin(distance, feet)) near.push_back(&obstacle);
     }
     return near;
 }

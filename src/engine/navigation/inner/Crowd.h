@@ -27,12 +27,14 @@ public:
     std::vector<const NavigationObstacle*> obstacles;
 
 private:
-    void GatherBlockers();
+    void GatherBlockers(float seconds);
 
     std::optional<Map> map;
     bool mapSought = false;
     int plansLeft = 0;
     std::vector<Blocker> blockers;  ///< The walkers in their order, then the obstacles' colliders.
+    std::vector<std::pair<float, std::size_t>> walkersByX;  ///< As they stood when the frame began.
+    float walkerReach = 0;  ///< The farthest that any of them extends from there during the frame.
     std::vector<const Blocker*> near;
 };
 

@@ -18,6 +18,7 @@ public:
     Walker(NavigationAgent& owner, Crowd& others);
 
     bool IsOnMesh() const { return onMesh; }
+    float Speed() const { return agent.speed; }
     bool WantsToWalk() const { return onMesh && !agent.stopped && agent.destination && agent.speed > 0; }
     Blocker AsBlocker() const { return Blocker::Standing(*this, feet, agent.radius); }
     /// To all, unless it is hemmed in: then who is nearer to the end goes first, or a doorway would jam.
