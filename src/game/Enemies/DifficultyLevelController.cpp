@@ -30,6 +30,7 @@ constexpr std::array achievements{PlayerStats::achievementBeginnerID, PlayerStat
 void DifficultyLevelController::Describe(Type<DifficultyLevelController>& type) {
     type.FIELD(difficultyLevelNumber).FIELD(amountUnlockedDifficultyLevels);
     type.FIELD(zombie).FIELD(fungmoon).FIELD(snailfreak).FIELD(snooplian).FIELD(mutant).FIELD(demonspor);
+    type.FIELD(revolverBullets).FIELD(shotgunBullets).FIELD(axes);
     type.OPERATION(SetDifficultyLevelNumber).OPERATION(SaveDifficultyLevelNumber);
     type.OPERATION(UnlockDifficultyLevel).OPERATION(SaveAmountUnlockedDifficultyLevels);
 }

@@ -29,7 +29,7 @@ void Zombie::Describe(Type<Zombie>& type) {
     type.FIELD(distanceRaycastHitPoint).FIELD(movementSpeed).FIELD(attackSpeed).FIELD(scale);
     type.FIELD(animatorNumber).FIELD(animatorControllers).FIELD(dissolveAnimation);
     type.FIELD(meshSelection).FIELD(mesh).FIELD(meshes);
-    type.FIELD(gameObjects).FIELD(itemPrefabs);
+    type.FIELD(gameObjects).FIELD(interactableObjects).FIELD(itemPrefabs);
 
     type.FIELD(voice).FIELD(maleTalkClips).FIELD(femaleTalkClips).FIELD(talkSound);
     type.FIELD(footstepClips).FIELD(footstepSound);
