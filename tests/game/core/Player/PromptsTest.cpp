@@ -8,7 +8,8 @@ protected:
     Prompts() { Play("load \"Test Room\"\nspawn Usable 0 1.2 1.2\naim Usable"); }
 
     void Become(std::string_view kind, int number = 1) {
-        Play("set InteractableObject.thisObject {}\nset InteractableObject.numbers[0] {}\nframes 1", kind, number);
+        Play("set InteractableObject.thisObject {}\nset InteractableObject.numbers[0] {}\nframes 1", kind,
+             number);
     }
 };
 
@@ -30,19 +31,20 @@ TEST_F(Prompts, FollowTheKindOfWhatIsAimedAt) {
                              {"door", 2, "Lock", "Open"}}) {
         SCOPED_TRACE(each.kind);
         Become(each.kind, each.number);
-        Play(R"(expect "Aim 1/{}.active" == true
-                expect "Interact Button/Text:Label.text" == "{}"
-                expect "ADS Badge.active" == {})", each.picture, each.caption, each.badge);
+        Play(R"(expect "Aim 1/{}".active == true
+                expect "Interact Button/Text":Label.text == "{}"
+                expect "ADS Badge".active == {})",
+             each.picture, each.caption, each.badge);
     }
     Play(R"(set PlayerInventory.amountKey1 1
             set Settings.languageNumber 1
             frames 1
-            expect "Aim 1/Key.active" == true
-            expect "Aim 1/Lock.active" == false
-            expect "Interact Button/Text:Label.text" == "Открыть"
+            expect "Aim 1/Key".active == true
+            expect "Aim 1/Lock".active == false
+            expect "Interact Button/Text":Label.text == "Открыть"
             expect InventorySlots.interactableObjectName == "Door 1")");
     Become("laptop");
-    Play("expect \"Interact Button.active\" == false");
+    Play("expect \"Interact Button\".active == false");
 }
 
 TEST_F(Prompts, HideBehindTheBackpackAndOnceTheThingIsDone) {
@@ -50,14 +52,14 @@ TEST_F(Prompts, HideBehindTheBackpackAndOnceTheThingIsDone) {
     Play(R"(set InteractableObject.states[0] true
             tap "Inventory Button"
             frames 2
-            expect "Interact Button.active" == false
+            expect "Interact Button".active == false
             tap "Inventory Button"
             frames 2
             tap "Interact Button"
             frames 2
             expect events["Open_Object"] == 1
-            expect "Interact Button.active" == false
-            expect "Aim 3.active" == true)");
+            expect "Interact Button".active == false
+            expect "Aim 3".active == true)");
 }
 
 TEST_F(Prompts, ALetterCanBeReadAgain) {
@@ -67,7 +69,8 @@ TEST_F(Prompts, ALetterCanBeReadAgain) {
                 wait 1
                 tap "Letter Window/Back Button"
                 wait 1
-                expect events["Read_Letter"] == {})", times);
+                expect events["Read_Letter"] == {})",
+             times);
     }
 }
 

@@ -20,7 +20,8 @@ protected:
                 load "Test Room"
                 set PlayerController.noDamageState true
                 set Settings.shotButtonState {}
-                wait 0.4)", key, buttonMode);
+                wait 0.4)",
+             key, buttonMode);
         if (buttonMode != 0) Play("call Settings.ShotButtonActive");
     }
 
@@ -28,7 +29,8 @@ protected:
     Zombie& Face(float distance) {
         const Vec3 body = Object("Player Rig/Player").Position();
         Play(R"(spawn Standing {} 0 {}
-                aim Standing/Bones/Chest)", body.x, body.z + distance);
+                aim Standing/Bones/Chest)",
+             body.x, body.z + distance);
         return Object("Standing").Get<Zombie>();
     }
 
@@ -41,15 +43,21 @@ TEST_F(Weapons, EachKillsAZombieInEachButtonMode) {
         float distance;
         int firstModeWithButton;
     };
-    for (const Case& weapon : {Case{"Axe", 1.2F, 2}, {"Crowbar", 1.2F, 2}, {"Electric Baton", 1.2F, 2}, {"Pistol", 6, 1},
-                               {"Revolver", 6, 1}, {"Shotgun", 6, 1}, {"Сhainsaw", 1.2F, 3}}) {
+    for (const Case& weapon : {Case{"Axe", 1.2F, 2},
+                               {"Crowbar", 1.2F, 2},
+                               {"Electric Baton", 1.2F, 2},
+                               {"Pistol", 6, 1},
+                               {"Revolver", 6, 1},
+                               {"Shotgun", 6, 1},
+                               {"Сhainsaw", 1.2F, 3}}) {
         for (const int mode : {0, 1, 2}) {
             SCOPED_TRACE(fmt::format("{} in mode {}", weapon.key, mode));
             Begin(weapon.key, mode);
             const Ref<Zombie> zombie = Face(weapon.distance);
             if (mode >= weapon.firstModeWithButton) {
                 Play("wait 1\nexpect PlayerTrigger.gunpointState == true\nexpect Zombie.amountHealth == 100");
-                for (int taps = 0; taps < 4 && !zombie->IsDead(); ++taps) Play("tap \"Shot Button\"\nwait 1.1");
+                for (int taps = 0; taps < 4 && !zombie->IsDead(); ++taps)
+                    Play("tap \"Shot Button\"\nwait 1.1");
             } else {
                 Play("until Zombie.amountHealth <= 0 4");
             }
@@ -93,7 +101,8 @@ TEST_F(Weapons, NothingAttacksBeyondItsReachOrWithoutMeans) {
         Play(R"(wait 1
                 expect Zombie.amountHealth == 100
                 expect PlayerTrigger.attackState == false
-                expect "{}.active" == true)", each.reticle);
+                expect "{}".active == true)",
+             each.reticle);
     }
 }
 
@@ -102,13 +111,13 @@ TEST_F(Weapons, AShotIntoTheAirSpendsARoundAndADryGunClicksOnce) {
     Play(R"(set PlayerInventory.amountRevolverBullets 1
             tap "Shot Button"
             expect PlayerInventory.amountRevolverBullets == 0
-            expect "Hit Marker 1.active" == false
+            expect "Hit Marker 1".active == false
             wait 1
             tap "Shot Button"
             tap "Shot Button"
-            expect "Misfire Sound:AudioSource.plays" == 0
+            expect "Misfire Sound":AudioSource.plays == 0
             wait 2
-            expect "Misfire Sound:AudioSource.plays" == 1)");
+            expect "Misfire Sound":AudioSource.plays == 1)");
 }
 
 TEST_F(Weapons, ThePistolsSlideLocksBackUntilItIsReloaded) {
@@ -126,7 +135,8 @@ TEST_F(Weapons, ThePistolsSlideLocksBackUntilItIsReloaded) {
 }
 
 TEST_F(Weapons, AReloadsClipEndsSoonAfterItsLastRoundIsIn) {
-    for (const auto& [key, gun] : {std::pair{"Pistol", &pistolGun}, {"Revolver", &revolverGun}, {"Shotgun", &shotgunGun}}) {
+    for (const auto& [key, gun] :
+         {std::pair{"Pistol", &pistolGun}, {"Revolver", &revolverGun}, {"Shotgun", &shotgunGun}}) {
         for (const int missing : {1, 4, gun->capacity}) {
             SCOPED_TRACE(fmt::format("{} short of {}", key, missing));
             Begin(key);
@@ -157,7 +167,7 @@ TEST_F(Weapons, TheChainsawCutsABarricadeAndStopsWhenItsFuelIsGone) {
             set Usable.layer 15
             set Usable:InteractableObject.thisObject door
             set PlayerInventory.amountСhainsawFuel 10
-            set "Chainsaw Attack Button.active" true
+            set "Chainsaw Attack Button".active true
             hold "Chainsaw Attack Button" 0.5
             expect Usable.layer == 2
             expect PlayerTrigger.attackState == false)");
@@ -169,19 +179,19 @@ TEST_F(Weapons, OneThatIsPickedUpByAimIsStillHeldAfterARestart) {
     Play(R"(load "Test Room"
             spawn Items/Crowbar 0 0 3
             aim Items/Crowbar
-            expect "Pick Up Button.active" == false
+            expect "Pick Up Button".active == false
             spawn Items/Shotgun 0 0 1
             aim Items/Shotgun
             tap "Pick Up Button"
             frames 2
-            expect "Pick Up Button.active" == false
+            expect "Pick Up Button".active == false
             tap "Shotgun Button"
             call PlayerInventory.SaveItems)");
     Restart();
     Play(R"(load "Test Room"
             frames 2
             expect Hands/Shotgun.active == true
-            expect "Aim 2:Image.sprite" == "UI/Shotgun Reticle")");
+            expect "Aim 2":Image.sprite == "UI/Shotgun Reticle")");
 }
 
 TEST_F(Weapons, AtAWallTheHandsGoDown) {
