@@ -1,6 +1,17 @@
 #include "engine/world/Event.h"
 
+#include "engine/world/Reflect.h"
+
 namespace engine {
+namespace {
+
+Value Sum(const Value& number, const Node& more) {
+    if (const int* whole = std::get_if<int>(&number)) return *whole + ReadAs<int>(more);
+    if (const float* real = std::get_if<float>(&number)) return *real + ReadAs<float>(more);
+    throw Fault("'+=' needs a number on its left");
+}
+
+}  // namespace
 
 void Event::Read(const Node& node, const Reader& reader) {
     actions.clear();
@@ -12,6 +23,8 @@ void Event::Read(const Node& node, const Reader& reader) {
 Event::Action Event::ReadAction(const Node& node, const Reader& reader) {
     Action action;
     std::string_view rest = action.path.ReadPrefix(node, reader);
+    action.adds = rest.starts_with("+=");
+    if (action.adds) rest.remove_prefix(1);
     action.assigns = rest.starts_with('=');
     if (action.assigns) rest.remove_prefix(1);
     action.arguments = SplitArguments(rest);
@@ -33,6 +46,7 @@ void Event::Run(const Action& action, const Value& value) {
     std::vector<Node> arguments = action.arguments;
     if (action.takesValue)
         arguments.push_back(Node::Scalar(ToText(value), std::holds_alternative<std::string>(value)));
+    if (action.adds) return action.path.Set(Sum(action.path.Get(), arguments.front()));
     action.assigns ? action.path.Assign(arguments.front()) : action.path.Invoke(arguments);
 }
 

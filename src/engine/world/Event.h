@@ -25,6 +25,7 @@ private:
         FieldPath path;
         std::vector<Node> arguments;
         bool assigns = false;
+        bool adds = false;  ///< The assignment is `+=`.
         bool takesValue = false;
     };
 

@@ -62,14 +62,16 @@ TEST_F(ReflectionTest, EventsCallAssignAndPassTheirValue) {
           - ..:Probe.Add
           - ..:Probe.mood = angry
           - ../Inner.localPosition.y =
+          - .localPosition.y += 0.5
+          - Probe.count += 3
           - .tag = "Two Words"
           - Probe.SayAfter 0 later
 )");
     RunFrames();
-    EXPECT_EQ(Get<Probe>("Inner").count, 2);
+    EXPECT_EQ(Get<Probe>("Inner").count, 5);
     EXPECT_EQ(Get<Probe>("Outer").count, 7);
     EXPECT_EQ(Get<Probe>("Outer").mood, Probe::Mood::angry);
-    EXPECT_EQ(Object("Inner").Position().y, 7);
+    EXPECT_EQ(Object("Inner").Position().y, 7.5F);
     EXPECT_EQ(Object("Inner").Tag(), "Two Words");
     EXPECT_EQ(log.Count("Inner waits"), 1);
 }
