@@ -12,25 +12,37 @@
 #include "game/Enemies/Snooplian.h"
 #include "game/Enemies/Zombie.h"
 #include "game/Layers.h"
-#include "game/level/PlayerStats.h"
+#include "game/UI/PasswordManager.h"
 #include "game/UI/Settings/Settings.h"
 #include "game/UI/UIManager.h"
 #include "game/core/Functions.h"
+#include "game/core/Interactables/InteractableObject.h"
 #include "game/core/Inventory/PlayerInventory.h"
 #include "game/core/PausePlay.h"
 #include "game/core/Player/PlayerCamera.h"
 #include "game/core/Player/PlayerController.h"
-#include "game/core/Interactables/InteractableObject.h"
 #include "game/core/Player/PlayerTrigger.h"
 #include "game/core/Player/Weapons/ChainSaw_Chain_Move.h"
 #include "game/core/Player/Weapons/Chainsaw.h"
 #include "game/core/Player/Weapons/EdgedWeapon.h"
 #include "game/core/Player/Weapons/FireWeapon.h"
+#include "game/level/CutsceneManager.h"
+#include "game/level/Markers.h"
+#include "game/level/Objects/AutomaticDoor.h"
+#include "game/level/Objects/FingerprintScanner.h"
+#include "game/level/Objects/Helpers.h"
 #include "game/level/PlayerMessage.h"
+#include "game/level/PlayerStats.h"
+#include "game/level/TaskSystem.h"
+#include "game/level/Trials.h"
+#include "game/render/ObjectOutline.h"
+#include "game/services/ADS.h"
+#include "game/services/ADSShow.h"
 #include "game/services/AnalyticsDependencies.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/CrashReportTester.h"
 #include "game/services/GameServicesInitialization.h"
+#include "game/services/OutsideLevelSetup.h"
 #include "game/services/ProcessDeepLinkManager.h"
 #include "game/services/StoreInfo.h"
 #include "game/wiring/Hazard.h"
@@ -61,17 +73,26 @@ void AddGame(World& world) {
 
     // level
     classes.COMPONENT(PlayerMessage).COMPONENT(PlayerStats);
+    classes.COMPONENT(Markers).COMPONENT(TaskSystem).COMPONENT(CutsceneManager);
+    classes.COMPONENT(AutomaticDoor).COMPONENT(FingerprintScanner).COMPONENT(BreakingObject);
+    classes.COMPONENT(DisableObject).COMPONENT(SetActiveObject).COMPONENT(Doorknock);
+    classes.COMPONENT(MonologueSystem).COMPONENT(TestAssetLoad).COMPONENT(Manager);
+
+    // render
+    classes.COMPONENT(ObjectOutline);
 
     // wiring
     classes.COMPONENT(When).COMPONENT(WhenEntered).COMPONENT(WhenEnabled).COMPONENT(WhenDestroyed);
     classes.COMPONENT(WhenUsed).COMPONENT(Hazard);
 
     // UI
-    classes.COMPONENT(Settings).COMPONENT(ResolutionScaler).COMPONENT(UIManager);
+    classes.COMPONENT(Settings).COMPONENT(ResolutionScaler).COMPONENT(UIManager).COMPONENT(PasswordManager);
 
     // services
     classes.COMPONENT(AnalyticsEvents).COMPONENT(AnalyticsDependencies).COMPONENT(CrashReportTester);
     classes.COMPONENT(StoreInfo).COMPONENT(ProcessDeepLinkManager).COMPONENT(GameServicesInitialization);
+    classes.COMPONENT(ADS).COMPONENT(AdsInitialization).COMPONENT(ADSShow).COMPONENT(ADSRewarded);
+    classes.COMPONENT(OutsideLevelSetup);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int channelBits = 8;
 constexpr int depthBits = 24;
+constexpr int stencilBits = 8;
 
 /// With no desktop to be found SDL falls back to a driver that shows nothing, where a player would wait for
 /// a window for ever.
@@ -27,6 +28,7 @@ SDL_Window* OpenWindow(const WindowOptions& options, bool offscreen) {
     }
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, offscreen ? channelBits : 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencilBits);
 
     int width = options.width;
     int height = options.height;

@@ -6,6 +6,7 @@ namespace engine {
 
 void Material::Describe(Type<Material>& type) {
     type.FIELD(color).FIELD(texture).FIELD(tiling).FIELD(offset).FIELD(emission).FIELD(emissionMap);
+    type.FIELD(depthTest).FIELD(outlineWidth);
     type.FIELD(blending).FIELD(unlit).FIELD(twoSided).FIELD(highlight);
 }
 

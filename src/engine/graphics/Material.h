@@ -12,6 +12,9 @@ enum class Blending : std::uint8_t {
     additive,     ///< The same, but adds its light to what is behind: glows, flashes, beams.
 };
 
+/// Which of a surface's pixels are drawn, by whether something stands before them.
+enum class DepthTest : std::uint8_t { visible, hidden, always };
+
 /// How a surface looks: vertex colour x `color` x `texture` x the light on it, + `emission` x `emissionMap`.
 struct Material {
     static constexpr AssetKind kind{"materials", ".yaml"};
@@ -29,6 +32,8 @@ struct Material {
     Color emission{0, 0, 0, 1};
     Asset<Texture> emissionMap;
     Blending blending = Blending::opaque;
+    DepthTest depthTest = DepthTest::visible;
+    float outlineWidth = 0.0F;  ///< Swells a blended shape by about so many pixels of 720.
     bool unlit = false;
     bool twoSided = false;
     bool highlight = false;  ///< Marks a thing that waits to be used.

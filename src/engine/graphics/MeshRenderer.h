@@ -8,6 +8,13 @@ namespace engine {
 
 class Skeleton;
 
+/// Two more passes over all of a model. The mask marks its pixels, and the fill is drawn on all others.
+struct Outline {
+    std::shared_ptr<const Mesh> shape;  ///< With normals that let it swell without cracks.
+    Material mask;
+    Material fill;
+};
+
 /// Shows a model at its object's pose.
 ///
 ///     MeshRenderer: {model: Props/Computer, materials: [~, Screen Off]}
@@ -45,6 +52,7 @@ public:
     /// From 0 to 1: however dark its place, a thing that moves is lit at least this brightly from above, and
     /// less from the sides. For what the player must be able to find.
     float leastLight = 0.0F;
+    std::unique_ptr<Outline> outline;
 
 private:
     void OnFieldsRead() override;

@@ -1,5 +1,6 @@
 #include "engine/platform/PlatformModule.h"
 
+#include "engine/platform/AdSdk.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AppSdk.h"
 #include "engine/platform/Application.h"
@@ -17,6 +18,7 @@ void AddPlatform(World& world, const PlatformOptions& options) {
     world.services.Add<FlatAnalytics>(world.clock, inDataFolder("analytics-flat.jsonl"));
     world.services.Add<NestedAnalytics>(world.clock, inDataFolder("analytics-nested.jsonl"));
     world.services.Add<AppSdk>(world.clock, inDataFolder("reports/crashes.jsonl"));
+    world.services.Add<AdSdk>();
 }
 
 }  // namespace engine

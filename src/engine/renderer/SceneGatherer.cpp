@@ -22,6 +22,17 @@ void Brighten(Probe& probe, float least) {
         probe.sides[i] = glm::max(probe.sides[i], tint * least * shares[i]);
 }
 
+/// A slow, warm pulse. Most of it is light, which keeps the thing's colours; a little is glow, for dark ones.
+void Highlight(Piece& piece, double seconds) {
+    constexpr double period = 2.2;
+    constexpr float leastLight = 0.6F;
+    constexpr Vec3 warmth{1.0F, 0.72F, 0.32F};
+    const auto pulse = static_cast<float>(0.6 + 0.4 * std::sin(seconds * glm::two_pi<double>() / period));
+    Brighten(piece.light.ambient, leastLight);
+    for (Vec3& side : piece.light.ambient.sides) side += warmth * (0.2F * pulse);
+    if (!piece.material->emissionMap) piece.glow = warmth * (0.06F * pulse);
+}
+
 Tier TierOf(const SceneObject& object) {
     for (const SceneObject* holder = &object; holder; holder = holder->Parent()) {
         if (holder->Layer() == Camera::nearLayer) return Tier::held;
@@ -136,6 +147,14 @@ void SceneGatherer::AddMeshes(std::vector<Piece>& pieces, const MeshRenderer& re
     for (std::size_t i = 0; i < model->meshes.size(); ++i) {
         piece.mesh = &memory.meshes.Of({model, &model->meshes[i]});
         piece.material = &renderer.Slot(i).Get();
+        Piece& added = pieces.emplace_back(piece);
+        if (piece.material->highlight) Highlight(added, world.clock.realTime);
+    }
+    if (!renderer.outline) return;
+    piece.mesh = &memory.meshes.Of(renderer.outline->shape);
+    for (const Pass pass : {Pass::outlineMask, Pass::outlineFill}) {
+        piece.pass = pass;
+        piece.material = pass == Pass::outlineMask ? &renderer.outline->mask : &renderer.outline->fill;
         pieces.push_back(piece);
     }
 }

@@ -3,6 +3,9 @@
 namespace engine {
 namespace {
 
+/// Metres, a metre from the eye.
+constexpr float outlinePixel = 0.0016F;
+
 ShaderFeatures FeaturesOf(const Piece& piece) {
     const Material& material = *piece.material;
     return {
@@ -18,16 +21,27 @@ ShaderFeatures FeaturesOf(const Piece& piece) {
     };
 }
 
-std::tuple<bool, int, float> PlaceInOrder(const Piece* piece) {
+std::tuple<bool, Pass, int, float> PlaceInOrder(const Piece* piece) {
     const int tier = static_cast<int>(piece->tier);
-    if (piece->material->IsSolid()) return {false, tier, piece->distance};
-    return {true, -tier, -piece->distance};
+    if (piece->material->IsSolid()) return {false, piece->pass, tier, piece->distance};
+    return {true, piece->pass, -tier, -piece->distance};
+}
+
+void SetTests(DepthTest depth, Pass pass) {
+    glDepthFunc(depth == DepthTest::visible  ? GL_LEQUAL
+                : depth == DepthTest::hidden ? GL_GREATER
+                                             : GL_ALWAYS);
+    gl::Switch(GL_STENCIL_TEST, pass != Pass::surface);
+    // The fill marks its pixels too, so that a translucent one is laid on only once.
+    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
 void SetStates(const Piece& piece) {
     const Material& material = *piece.material;
     const Vec3 scale = piece.pose.scale;
     View::Enter(piece.tier);
+    SetTests(material.depthTest, piece.pass);
     glFrontFace(scale.x * scale.y * scale.z < 0 ? GL_CCW : GL_CW);
     gl::Switch(GL_CULL_FACE, !material.twoSided);
     gl::Switch(GL_BLEND, !material.IsSolid());
@@ -44,6 +58,7 @@ void SetPlacement(Program& program, const Piece& piece, const View& view) {
     fromEye.position -= view.eye;
     program.Set("eyeToClip", view.EyeToClip(piece.tier));
     program.Set("modelToEye", fromEye.Matrix());
+    program.Set("swelling", piece.material->outlineWidth * outlinePixel);
 
     // The inverse of the scale up to a factor, in a form that survives an axis of length 0.
     const Vec3 scale = piece.pose.scale;
@@ -78,10 +93,12 @@ void SurfacePainter::Paint(std::span<const Piece> pieces, const View& view, cons
     for (const Piece& piece : pieces) order.push_back(&piece);
     std::ranges::stable_sort(order, {}, PlaceInOrder);
     for (const Piece* piece : order) Draw(*piece, piece->mesh->triangles, view, lamps);
+    SetTests(DepthTest::visible, Pass::surface);
 }
 
 void SurfacePainter::Warm(const Piece& piece) {
     Draw(piece, std::min(piece.mesh->triangles, 1), View(), Lamps());
+    SetTests(DepthTest::visible, Pass::surface);
 }
 
 void SurfacePainter::Draw(const Piece& piece, int triangles, const View& view, const Lamps& lamps) {
@@ -92,6 +109,7 @@ void SurfacePainter::Draw(const Piece& piece, int triangles, const View& view, c
     SetPlacement(program, piece, view);
     SetFog(program, piece, view);
     SetMaterial(program, *piece.material);
+    program.Set("emission", Vec3(piece.material->emission) + piece.glow);
     if (features.lightmap) {
         memory.Bind(MapUnit::light, piece.lightmap, Sampling::plain);
     } else if (!features.vertexLight) {
@@ -110,7 +128,6 @@ void SurfacePainter::Draw(const Piece& piece, int triangles, const View& view, c
 void SurfacePainter::SetMaterial(Program& program, const Material& material) {
     program.Set("materialColor", material.color);
     program.Set("uvTransform", Vec4(material.tiling, material.offset));
-    program.Set("emission", Vec3(material.emission));
     if (material.texture) memory.Bind(MapUnit::color, material.texture.Shared(), Sampling::tiled);
     if (material.emissionMap) memory.Bind(MapUnit::emission, material.emissionMap.Shared(), Sampling::tiled);
 }

@@ -8,17 +8,22 @@
 
 namespace engine {
 
+/// The passes of an `Outline` come after all that is solid.
+enum class Pass : std::uint8_t { surface, outlineMask, outlineFill };
+
 /// One mesh as it is to be drawn: one draw call. It lives for a frame.
 struct Piece {
     const GpuMesh* mesh = nullptr;
     const Material* material = nullptr;
     Pose pose;
     Tier tier = Tier::world;
+    Pass pass = Pass::surface;
     float distance = 0;  ///< From the eye, to sort by.
     ObjectLight light;
     std::shared_ptr<const Texture>
         lightmap;  ///< This, or the mesh's vertex light, takes the place of `light`.
     bool nearLamp = false;
+    Vec3 glow{0};                                       ///< Added to the material's emission.
     std::shared_ptr<const std::vector<Vec4>> boneRows;  ///< Of a skinned mesh; see Bending.h.
     Vec4 dissolve{0};                                   ///< The glow of the edge, and how much is gone.
 };

@@ -69,7 +69,7 @@ void GpuTexture::Upload(const Texture& texture) {
 GpuTarget::GpuTarget(const RenderTarget& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, target);
-    Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, target);
+    Attach(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, target);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw FatalError("the graphics driver offers no render target of {}x{}", target.width, target.height);
     }

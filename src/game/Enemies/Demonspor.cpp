@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "game/Layers.h"
+#include "game/level/Markers.h"
 
 namespace game {
 namespace {
@@ -67,6 +68,7 @@ Routine Demonspor::AttackWithPouse() {
 void Demonspor::Die() {
     Leave(handleSpawnDeathEffect.Result(), *spine);
     hatchTrigger->SetLayer(layers::world);
+    Markers::instance->MarkerTarget1();
     Object().SetActive(false);
     CountKill();
     ReportKill("Demonspore");

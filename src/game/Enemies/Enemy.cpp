@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
 #include "game/core/Player/PlayerController.h"
+#include "game/level/Objects/AutomaticDoor.h"
 #include "game/level/PlayerStats.h"
 #include "game/services/AnalyticsEvents.h"
 
@@ -47,6 +48,11 @@ void Enemy::ShowHealth(SceneObject& panel, Image& bar, int health, int fullHealt
 
 SceneObject* Enemy::Leave(const Asset<Template>& effect, const SceneObject& place) const {
     return effect ? &Use<Scenes>().Spawn(effect, place.Position(), place.Rotation()) : nullptr;
+}
+
+void DoorVisitor::LeaveDoorCount() const {
+    auto* door = currentCollider ? currentCollider->Object().Find<AutomaticDoor>() : nullptr;
+    if (door && door->numberState > 0) --door->numberState;
 }
 
 void DoorVisitor::OnTriggerEnter(Collider& other) {

@@ -49,6 +49,9 @@ public:
 protected:
     ~DoorVisitor() = default;
 
+    /// The dead leave no volume, so the door is told. It stays open until someone else goes out.
+    void LeaveDoorCount() const;
+
 private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

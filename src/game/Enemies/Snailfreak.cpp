@@ -76,6 +76,7 @@ void Snailfreak::Perish() {
     activeState = false;
     HPPanelTransform->SetActive(false);
     snailfreak->SetLayer(layers::ragdolls);
+    LeaveDoorCount();
     Burst();
 }
 

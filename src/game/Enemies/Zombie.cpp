@@ -152,6 +152,10 @@ void Zombie::LoseHealth(float amount) {
     amountHealth -= whole;
 }
 
+void Zombie::Wake(const Ref<SceneObject>& sleeper) {
+    if (sleeper && !sleeper->Get<Zombie>().IsDead()) sleeper->Get<Zombie>().activeState = true;
+}
+
 void Zombie::Death() {
     if (!BeginDying()) return;
     for (const Ref<RigidBody>& body : rigidbodies) {
@@ -167,6 +171,7 @@ void Zombie::Death() {
     capsule->SetEnabled(false);
     damageTrigger->Object().SetActive(false);
     HealthPanelTransform->SetActive(false);
+    LeaveDoorCount();
     Dissolve();
     PlayDeathSound();
     ReportKill(fmt::format("Zombie_{}", zombieID));

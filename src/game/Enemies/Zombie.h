@@ -38,6 +38,9 @@ public:
     };
     // clang-format on
 
+    /// Wakes the zombie on that object, unless it is dead or gone.
+    static void Wake(const Ref<SceneObject>& sleeper);
+
     /// From `level`; level 0 keeps the present values.
     void SetHealthAndDamage();
     void SetCustomHealthAndDamage(int health, int damage);

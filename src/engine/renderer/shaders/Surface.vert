@@ -12,6 +12,7 @@ layout(location = 6) in vec3 influence;  // two bones, each / 255, and the share
 uniform mat4 eyeToClip;
 uniform mat4 modelToEye;
 uniform mat3 normalToWorld;
+uniform float swelling;  // along the normals, for each metre from the eye
 uniform float fogScale;  // 1 / the distance at which the fog hides everything
 uniform vec4 materialColor;
 uniform vec4 uvTransform;  // tiling, offset
@@ -65,14 +66,17 @@ void main() {
     atRest = position;
 #endif
 
+    vec3 direction = normalize(normalToWorld * outwards);
     vec4 placed = modelToEye * vec4(point, 1.0);
+#if BLENDED
+    if (swelling > 0.0) placed.xyz += direction * (swelling * length(placed.xyz));
+#endif
     gl_Position = eyeToClip * placed;
     inFog = placed.xyz * fogScale;
     mapUv = uv * uvTransform.xy + uvTransform.zw;
     lightUv = lightmapUv;
     tint = color * materialColor;
 
-    vec3 direction = normalize(normalToWorld * outwards);
 #if LIGHTMAP
     vec3 light = vec3(BRIGHTEST_LIGHT);
 #elif VERTEX_LIGHT

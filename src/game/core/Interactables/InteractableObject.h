@@ -102,7 +102,6 @@ private:
     void Dig();
     void UseComputer();
     void ScanCard();
-    void WakeZombie(int entry);
 };
 
 }  // namespace game

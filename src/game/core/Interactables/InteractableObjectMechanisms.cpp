@@ -3,10 +3,12 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "game/Enemies/Zombie.h"
 #include "game/Layers.h"
+#include "game/UI/PasswordManager.h"
 #include "game/UI/UIManager.h"
 #include "game/core/Interactables/InteractableObject.h"
-#include "game/core/Player/PlayerController.h"
 #include "game/core/Inventory/PlayerInventory.h"
+#include "game/core/Player/PlayerController.h"
+#include "game/level/CutsceneManager.h"
 #include "game/level/PlayerMessage.h"
 #include "game/services/AnalyticsEvents.h"
 
@@ -31,7 +33,9 @@ void InteractableObject::SwitchKeypad() {
     if (opens) player.leftFingerState = player.rightFingerState = false;
     SetHighlight(Object(), !opens);
     Show({2, 3}, !opens);
-    Show({4, 5}, opens);
+    Show({4}, opens);
+    if (opens) gameObjects[4]->Get<PasswordManager>().ActivePasswordPanel(*this);
+    Show({5}, opens);
 }
 
 void InteractableObject::OpenDoor() {
@@ -43,6 +47,7 @@ void InteractableObject::OpenDoor() {
 
 void InteractableObject::PryDoor() {
     MarkDone();
+    gameObjects[0]->Get<CutsceneManager>().Call("PlayTransition1");
     PlayerInventory::instance->UseCrowbar();
     UIManager::instance->PlayCompleteSound();
     Report("Open_Object", "Pickup_Left_Door");
@@ -112,21 +117,15 @@ void InteractableObject::ScanCard() {
     if (numbers[0] == ambushScanner) {
         SetHighlight(*gameObjects[2], false);
         gameObjects[3]->Get<ClipPlayer>().PlayDefault();
-        for (const int entry : {4, 5, 6, 7}) WakeZombie(entry);
+        for (const int entry : {4, 5, 6, 7}) Zombie::Wake(gameObjects[entry]);
     } else {
         gameObjects[1]->Get<ClipPlayer>().PlayDefault();
-        WakeZombie(2);
+        Zombie::Wake(gameObjects[2]);
         PlayerInventory::instance->UseIDCard1();
     }
     UIManager::instance->PlayCompleteSound();
     sounds[0]->Play();
     Report("Activate_Object", fmt::format("ID_Card_Scanner_{}", numbers[0]));
-}
-
-// The player may have shot it already.
-void InteractableObject::WakeZombie(int entry) {
-    Zombie* zombie = gameObjects[entry] ? gameObjects[entry]->Find<Zombie>() : nullptr;
-    if (zombie && !zombie->IsDead()) zombie->activeState = true;
 }
 
 }  // namespace game

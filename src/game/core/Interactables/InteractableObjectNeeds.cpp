@@ -3,6 +3,7 @@
 #include "game/core/Interactables/InteractableObject.h"
 #include "game/core/Inventory/PlayerInventory.h"
 #include "game/level/PlayerMessage.h"
+#include "game/services/ADSShow.h"
 
 namespace game {
 namespace {
@@ -77,6 +78,7 @@ void InteractableObject::AskForWeaponsCase() {
         UIManager::instance->ShowNoADSMessage();
         return;
     }
+    ADSShow::instance->ShowRewarded("Open_Weapons_Case");
     if (++numbers[0] >= requestsToUnlock) states[0] = true;
 }
 

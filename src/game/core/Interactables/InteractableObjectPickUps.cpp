@@ -6,9 +6,10 @@
 #include "game/UI/UIManager.h"
 #include "game/core/Interactables/InteractableObject.h"
 #include "game/core/Inventory/Item.h"
-#include "game/core/Player/PlayerController.h"
 #include "game/core/Inventory/PlayerInventory.h"
+#include "game/core/Player/PlayerController.h"
 #include "game/level/PlayerMessage.h"
+#include "game/render/ObjectOutline.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace game {
@@ -70,6 +71,7 @@ Task InteractableObject::OpenCase(int timeDelay) {
     co_await RealSeconds{static_cast<float>(timeDelay) * millisecond};
     Object().Get<ClipPlayer>().Play("Case Open");
     Object().Get<BoxCollider>().SetEnabled(false);
+    if (auto* outline = Object().Find<ObjectOutline>()) outline->SetEnabled(false);
 
     const std::string score = fmt::format("{}/{}", CountCase(Use<Preferences>(), numbers[0]), casesInGame);
     PlayerMessage::instance->TrophyMessage("Найден кейс " + score, "Case found " + score);

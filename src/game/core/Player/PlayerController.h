@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/TriggerListener.h"
 #include "engine/ui/Image.h"
 #include "game/Prelude.h"
 #include "game/core/Player/Surface.h"
@@ -17,7 +18,7 @@ namespace game {
 
 /// The first-person body. A finger on the left half of the screen walks it and one on the right half turns
 /// it; buttons make it run, jump and crouch. Windows, tutorials and cutscenes steer it through its flags.
-class PlayerController : public Component {
+class PlayerController : public Component, public TriggerListener {
 public:
     static inline Ref<PlayerController> instance;
     static void Describe(Type<PlayerController>& type);
@@ -104,6 +105,12 @@ private:
     void RunOrWalk();
     void MoveAt(Vec3 velocity);
     void SinkCamera();
+
+    // PlayerControllerTriggers.cpp: a volume's tag says what entering it does.
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void EnterDroskVolume(SceneObject& volume);
+    void StopToUse(SceneObject& interactable);
 
     // PlayerControllerHealth.cpp
     void Death();
