@@ -32,6 +32,7 @@ void OpenEntrance(const InteractableObject& panel) {
 void PasswordManager::Describe(Type<PasswordManager>& type) {
     type.FIELD(passwordPanelNumber).FIELD(correctPassword).FIELD(enteredPassword).FIELD(passwordLength);
     type.FIELD(activePasswordPanel).FIELD(passwordNumberTexts).FIELD(underlineImages);
+    type.READ_ONLY(showsError, ShowsError);
     type.OPERATION(ClickNumberButton).OPERATION(DeletePassword).OPERATION(EnterPassword);
     type.OPERATION(SetActiveScreenDefault).OPERATION(ClosePanel);
 }
@@ -87,6 +88,10 @@ void PasswordManager::WrongPassword() {
     CallLater("SetActiveScreenDefault", errorSeconds);
     DeletePassword();
     UIManager::instance->PlayErrorSound();
+}
+
+bool PasswordManager::ShowsError() const {
+    return activePasswordPanel && activePasswordPanel->gameObjects[errorScreen]->IsActive();
 }
 
 void PasswordManager::SetActiveScreenDefault() {

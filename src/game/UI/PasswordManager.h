@@ -21,6 +21,8 @@ private:
     void CorrectPassword();
     void WrongPassword();
     void SetActiveScreenDefault();
+    /// The window covers the panel, so it mirrors the panel's error screen.
+    bool ShowsError() const;
 
     int passwordPanelNumber = 0;
     std::string correctPassword;

@@ -1,4 +1,5 @@
 #include "Studio.h"
+#include "engine/graphics/MeshRenderer.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,27 @@ TEST_F(Surfaces, BacksShowOnlyIfTwoSidedAndMirroringKeepsTheFront) {
     EXPECT_THAT(At({-2, 0, 4}), Shows(0, 0, 0));
     EXPECT_THAT(At({0, 0, 4}), Shows(0, 255, 0));
     EXPECT_THAT(At({2, 0, 4}), Shows(0, 0, 255));
+}
+
+TEST_F(Surfaces, AnOutlineSurroundsItsModelAndShowsThroughWallsOnlyIfAsked) {
+    Shoot(R"(
+- {name: A, position: [0, 0, 4], MeshRenderer: {model: Card, materials: [Red]}}
+- {name: Wall, position: [0.5, 0, 2], MeshRenderer: {model: Card, materials: [Blue]}})");
+    Mesh shape = Card();
+    for (Vertex& vertex : shape.vertices) vertex.normal = glm::normalize(vertex.position);
+    const Material clear{.color = Color(0), .blending = Blending::transparent, .depthTest = DepthTest::always};
+    const Material green{.color = {0, 1, 0, 1}, .blending = Blending::transparent, .outlineWidth = 80, .unlit = true};
+    auto& outline = Get<MeshRenderer>("A").outline;
+    outline = std::make_unique<Outline>(Outline{std::make_shared<const Mesh>(shape), clear, green});
+    Draw();
+    EXPECT_THAT(At({-0.3F, 0, 4}), Shows(255, 0, 0));
+    EXPECT_THAT(At({-0.7F, 0, 4}), Shows(0, 255, 0));
+    EXPECT_THAT(At({0.7F, 0, 4}), Shows(0, 0, 255));
+
+    outline->fill.depthTest = DepthTest::always;
+    Draw();
+    EXPECT_THAT(At({0.3F, 0, 4}), Shows(0, 0, 255));
+    EXPECT_THAT(At({0.7F, 0, 4}), Shows(0, 255, 0));
 }
 
 TEST_F(Surfaces, MaterialsShowWhatTheySay) {

@@ -1,0 +1,39 @@
+#include "game/render/ObjectOutline.h"
+
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using Outlines = GameTest;
+
+TEST(SmoothNormals, VerticesInOnePlaceShareTheirMean) {
+    const Mesh mesh{.vertices = {{Vec3(0), axis::up},
+                                 {Vec3(0), axis::right},
+                                 {Vec3(1), axis::up},
+                                 {Vec3(1), -axis::up},
+                                 {Vec3(2), axis::forward}}};
+    const Vec3 mean = glm::normalize(Vec3(1, 1, 0));
+    const List<Vec3> expected{mean, mean, Vec3(0), Vec3(0), axis::forward};
+    const List<Vec3> normals = ObjectOutline::SmoothNormals(mesh);
+    for (int i = 0; i < expected.Count(); ++i) EXPECT_LT(glm::distance(normals[i], expected[i]), 1e-6F) << i;
+}
+
+TEST_F(Outlines, TheObjectWaitsForItsOutlineWhichFollowsTheComponentAndTheTriggers) {
+    Play("load \"Story Room\"\nframes 3");
+    const MeshRenderer& renderer = Object("Outlined").Get<MeshRenderer>();
+    ASSERT_TRUE(renderer.Enabled() && renderer.outline);
+    EXPECT_EQ(renderer.outline->shape->TriangleCount(), renderer.GetModel()->TriangleCount());
+    EXPECT_EQ(renderer.outline->fill.outlineWidth, 4);
+
+    Object("Volume").SetTag("Drosk 5 Trigger 2.1");
+    Play("walk Volume");
+    EXPECT_EQ(renderer.outline->fill.outlineWidth, 0);
+    Play("set ObjectOutline.enabled false");
+    EXPECT_FALSE(renderer.outline);
+    Play("set ObjectOutline.enabled true");
+    EXPECT_TRUE(renderer.outline);
+}
+
+}  // namespace
+}  // namespace game
