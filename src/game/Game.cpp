@@ -14,6 +14,11 @@
 #include "game/Layers.h"
 #include "game/UI/PasswordManager.h"
 #include "game/UI/Settings/Settings.h"
+#include "game/UI/RatePanel.h"
+#include "game/UI/Shop/Hints.h"
+#include "game/UI/Shop/ProductSlot.h"
+#include "game/UI/Shop/Shop.h"
+#include "game/UI/Shop/ShopPanel2.h"
 #include "game/UI/UIManager.h"
 #include "game/core/Functions.h"
 #include "game/core/Interactables/InteractableObject.h"
@@ -87,6 +92,8 @@ void AddGame(World& world) {
 
     // UI
     classes.COMPONENT(Settings).COMPONENT(ResolutionScaler).COMPONENT(UIManager).COMPONENT(PasswordManager);
+    classes.COMPONENT(Shop).COMPONENT(ProductSlot).COMPONENT(ShopPanel2).COMPONENT(Hints).COMPONENT(RatePanel);
+    classes.COMPONENT(Settings).COMPONENT(ResolutionScaler).COMPONENT(UIManager);
 
     // services
     classes.COMPONENT(AnalyticsEvents).COMPONENT(AnalyticsDependencies).COMPONENT(CrashReportTester);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/platform/Preferences.h"
+#include "game/core/Functions.h"
 #include "game/level/PlayerStats.h"
 
 namespace game {
@@ -42,6 +43,10 @@ void DifficultyLevelController::OnCreate() {
 }
 
 void DifficultyLevelController::OnStart() {
+    if (Functions::instance->currentLevelName == levels::menu) {
+        Functions::instance->SelectDifficultyLevel(difficultyLevelNumber);
+        Functions::instance->ActivateDifficultyLevelsPanels(amountUnlockedDifficultyLevels);
+    }
     if (difficultyLevelNumber <= low) return;
     const auto strengthenAll = [&](const auto& enemies) {
         for (const auto& enemy : enemies) {

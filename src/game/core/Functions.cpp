@@ -16,6 +16,7 @@ std::string CompletedKey(std::string_view levelName) { return fmt::format("Compl
 }  // namespace
 
 void Functions::Describe(Type<Functions>& type) {
+    type.Extends<MenuFields>();
     type.FIELD(currentLevelName).FIELD(levelNumber).FIELD(firstStartState).FIELD(finishedEpisodeState);
     type.FIELD(firstButtons).FIELD(continueGameButton).FIELD(finishedEpisodePanel);
     type.FIELD(transitionPanelAnimation).FIELD(taskPanelAnimation).FIELD(gameObjects);
@@ -26,6 +27,9 @@ void Functions::Describe(Type<Functions>& type) {
         .OPERATION(QuitGame)
         .OPERATION(TaskPanelHide)
         .OPERATION(TaskPanelShow);
+    type.OPERATION(NewGame).OPERATION(ActivateDifficultyLevelsPanels).OPERATION(SelectDifficultyLevel);
+    type.OPERATION(OpenStorePage).OPERATION(OpenTelegram).OPERATION(OpenDiscord).OPERATION(OpenVK);
+    type.OPERATION(OpenX).OPERATION(OpenSupportChat);
 }
 
 void Functions::OnCreate() { RegisterOrLeave(*this); }

@@ -4,11 +4,12 @@
 #include "engine/assets/Scenes.h"
 #include "game/Prelude.h"
 #include "game/core/Levels.h"
+#include "game/core/MenuFields.h"
 
 namespace game {
 
 /// Each scene's hub: it names the level, leads on to other scenes, and stops and resumes time.
-class Functions : public Component {
+class Functions : public Component, public MenuFields {
 public:
     static inline Ref<Functions> instance;
     static void Describe(Type<Functions>& type);
@@ -29,6 +30,20 @@ public:
     void TaskPanelHide();
     void TaskPanelShow();
 
+    // FunctionsMenu.cpp
+
+    /// Erases all that is stored, money and settings too.
+    void NewGame();
+    /// Only unlocks, and does nothing for a count other than 2, 3 or 4.
+    void ActivateDifficultyLevelsPanels(int amountActivatedDifficultyLevelsPanels);
+    void SelectDifficultyLevel(int selectedDifficultyLevelNumber);
+    void OpenStorePage();
+    void OpenTelegram();
+    void OpenDiscord() { FollowLink("Clicked_Discord", links.chatServer); }
+    void OpenVK() { FollowLink("Clicked_VK", links.community); }
+    void OpenX() { FollowLink("Clicked_X", links.profile); }
+    void OpenSupportChat();
+
     std::string currentLevelName;
     int levelNumber = 0;
     Ref<SceneObject> firstButtons;
@@ -40,6 +55,9 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+
+    /// The tap is reported even if there is nothing to open.
+    void FollowLink(const std::string& eventName, std::optional<std::string_view> address);
 
     SceneLoad handleScene;
     int firstStartState = 0;

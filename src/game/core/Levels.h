@@ -10,6 +10,7 @@ inline constexpr std::string_view menu = "Menu";
 inline constexpr std::string_view outside = "Outside";
 inline constexpr std::string_view house = "House";
 inline constexpr std::string_view explosion = "Explosion";
+inline constexpr std::string_view drosk3 = "Drosk 3";
 inline constexpr std::string_view drosk4 = "Drosk 4";
 inline constexpr std::string_view drosk5 = "Drosk 5";
 inline constexpr std::string_view road = "Road";

@@ -47,6 +47,9 @@ public:
     void GetSaveRightItem();
     void AddItems();
     void SaveItems();
+    /// Stores just that number: rounds, wear, armour or fuel.
+    void StoreSupply(int InventoryCounts::*amount) const;
+    void StoreSupply(float InventoryCounts::*amount) const;
 
     // PlayerInventoryUse.cpp: none of these tests that the item is carried.
 

@@ -110,6 +110,18 @@ void PlayerInventory::SaveItems() {
     SaveHand(preferences, rightHandKey, takenRightItem, rightItemSavedName);
 }
 
+void PlayerInventory::StoreSupply(int InventoryCounts::*amount) const {
+    for (const auto& supply : wholeSupplies) {
+        if (supply.amount == amount) Use<Preferences>().SetInt(supply.key, this->*amount);
+    }
+}
+
+void PlayerInventory::StoreSupply(float InventoryCounts::*amount) const {
+    for (const auto& supply : fluidSupplies) {
+        if (supply.amount == amount) Use<Preferences>().SetFloat(supply.key, this->*amount);
+    }
+}
+
 void PlayerInventory::StoreCount(const ItemKind& kind) const {
     Use<Preferences>().SetInt(CountKey(kind), this->*kind.amount);
 }

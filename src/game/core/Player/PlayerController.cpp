@@ -1,3 +1,4 @@
+#include "game/UI/Shop/Shop.h"
 #include "game/core/Player/PlayerController.h"
 
 #include "engine/assets/Assets.h"
@@ -26,7 +27,7 @@ void PlayerController::Describe(Type<PlayerController>& type) {
     type.FIELD(leftFingerState).FIELD(rightFingerState).FIELD(leftFingerId).FIELD(rightFingerId);
     type.FIELD(moveTouchStartPosition).FIELD(moveVector).FIELD(lookVector);
 
-    type.FIELD(inventoryAnimation).FIELD(UIAnimator).FIELD(HUDCanvas).FIELD(runButton).FIELD(deathWindow);
+    type.FIELD(inventoryAnimation).FIELD(UIAnimator).FIELD(HUDCanvas).FIELD(runButton).FIELD(deathWindow).FIELD(shop);
     type.FIELD(gameObjects).FIELD(enemies);
 
     type.FIELD(footstepSound).FIELD(footstepWalkSpeed).FIELD(footstepRunSpeed);

@@ -16,6 +16,8 @@ struct Touch;
 
 namespace game {
 
+class Shop;
+
 /// The first-person body. A finger on the left half of the screen walks it and one on the right half turns
 /// it; buttons make it run, jump and crouch. Windows, tutorials and cutscenes steer it through its flags.
 class PlayerController : public Component, public TriggerListener {
@@ -163,6 +165,7 @@ private:
     Ref<SceneObject> HUDCanvas;
     Ref<Image> runButton;
     Ref<SceneObject> deathWindow;
+    Ref<Shop> shop;
     List<Ref<SceneObject>> gameObjects;  ///< What the level's trigger volumes act on.
     List<Ref<SceneObject>> enemies;
 
