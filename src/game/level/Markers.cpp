@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/ui/Rect.h"
 #include "engine/world/Screen.h"
+#include "game/UI/Shop/Hints.h"
 #include "game/core/Functions.h"
 #include "game/core/Interactables/InteractableObject.h"
 
@@ -71,7 +72,10 @@ void Markers::OnFrame() {
     }
 }
 
-void Markers::DisableHintMarker() { Hint().SetActive(false); }
+void Markers::DisableHintMarker() {
+    Hint().SetActive(false);
+    Hints::instance->EnableHintButton();
+}
 
 void Markers::SetShown(bool shown) {
     for (const Pin& pin : Pins()) {

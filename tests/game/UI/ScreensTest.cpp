@@ -95,12 +95,13 @@ TEST_F(Screens, NothingOnTheHudOverlapsOnTheNarrowestScreen) {
     Play("load \"Test Room\"");
     std::vector<SceneObject*> parts;
     for (const char* name :
-         {"HUD Canvas/Health", "HUD Canvas/Armor", "Hint Button",     "Inventory Button", "Pause Button",
-          "Crowbar Button",    "Axe Button",       "Pistol Button",   "Revolver Button",  "Chainsaw Button",
-          "Ammunition Panel",  "Reload Button",    "Shot Button",     "Jump Button",      "Crouch Button",
-          "Run Button",        "Pick Up Button",   "Interact Button", "Reload Indicator", "ADS Badge",
-          "Lighter Gauge",     "Message Box",      "HUD Line",        "Running Score",    "Trophy Panel",
-          "No ADS Message"}) {
+         {"HUD Canvas/Health", "HUD Canvas/Armor", "Hint Button",      "Inventory Button",
+          "Pause Button",      "Crowbar Button",   "Axe Button",       "Pistol Button",
+          "Revolver Button",   "Chainsaw Button",  "Ammunition Panel", "Reload Button",
+          "Shot Button",       "Jump Button",      "Crouch Button",    "Run Button",
+          "Pick Up Button",    "Interact Button",  "Reload Indicator", "ADS Badge",
+          "Lighter Gauge",     "Message Box",      "HUD Line",         "Running Score",
+          "Trophy Panel",      "No ADS Message",   "Shop Button",      "Shop Controls/Purse"}) {
         parts.push_back(&Object(name));
         parts.back()->SetActive(true);
     }

@@ -18,6 +18,7 @@ protected:
             {"Death Window", "Replay"},
             {"Settings Window", "Apply"},
             {"Pause Window", "Continue"},
+            {"Shop Window", "Shop Button"},
             {"Inventory Window", "Inventory Button"},
             {"Letter Window", "Letter Window/Back Button"},
         };
@@ -58,11 +59,12 @@ TEST_F(Windows, RandomFingersNeverBarTheWayBackToPlay) {
         Reinstall();
         for (const char* key : {"Medkit", "Axe", "Axe Hits", "Pistol", "Crowbar", "Lighter"})
             Play("store \"Amount {}\" 1", key);
-        for (const char* opening : {"tap \"Inventory Button\"", "tap \"Pause Button\"",
+        for (const char* opening : {"tap \"Inventory Button\"", "tap \"Pause Button\"", "tap \"Shop Button\"",
                                     "call UIManager.OpenLetterWindow 2", "frames 1"}) {
             for (const bool dies : {false, true}) {
                 SCOPED_TRACE(fmt::format("seed {}, {}, dies: {}", seed, opening, dies));
-                Play("load \"Test Room\"\nset Exit:Button.interactable false\n{}\nmonkey 8\nframes 1", opening);
+                Play("load \"Test Room\"\nset Exit:Button.interactable false\n{}\nmonkey 8\nframes 1",
+                     opening);
                 if (dies) Play("call PlayerController.GetDamage 100\nwait 0.5");
                 LeaveWindows();
                 ExpectPlay();
@@ -71,21 +73,26 @@ TEST_F(Windows, RandomFingersNeverBarTheWayBackToPlay) {
     }
 }
 
-TEST_F(Windows, OfTwoButtonsHeldTogetherOnlyTheFirstLiftedOpensItsWindow) {
-    for (const int first : {0, 1}) {
-        Press(0, SpotOf("Pause Button"));
-        Press(1, SpotOf("Inventory Button"));
-        Press(2, SpotOf("Run Button"));
-        Play("up {}\nup {}\nframes 1\nup 2\nframes 1", first, 1 - first);
-        EXPECT_NE(Object("Pause Window").IsActive(), Object("Inventory Window").IsActive());
-        LeaveWindows();
-        ExpectPlay();
+TEST_F(Windows, OfTwoButtonsHeldTogetherOnlyOneOpensItsWindow) {
+    const std::string names[] = {"Pause", "Inventory", "Shop"};
+    for (const std::string& one : names) {
+        for (const std::string& other : names) {
+            if (one == other) continue;
+            SCOPED_TRACE(fmt::format("{}, then {}", one, other));
+            Press(0, SpotOf(one + " Button"));
+            Press(1, SpotOf(other + " Button"));
+            Press(2, SpotOf("Run Button"));
+            Play("up 0\nup 1\nframes 1\nup 2\nframes 1");
+            EXPECT_NE(Object(one + " Window").IsActive(), Object(other + " Window").IsActive());
+            LeaveWindows();
+            ExpectPlay();
+        }
     }
 }
 
 TEST_F(Windows, DeathClosesWhatIsOpenAndARevivalReturnsToPlay) {
-    for (const char* opening :
-         {"call UIManager.OpenLetterWindow 1", "tap \"Inventory Button\"", "tap \"Pause Button\""}) {
+    for (const char* opening : {"call UIManager.OpenLetterWindow 1", "tap \"Inventory Button\"",
+                                "tap \"Pause Button\"", "tap \"Shop Button\""}) {
         SCOPED_TRACE(opening);
         Play(opening);
         Play(R"(call PlayerController.GetDamage 100
