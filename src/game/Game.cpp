@@ -39,6 +39,8 @@
 #include "game/level/PlayerMessage.h"
 #include "game/level/PlayerStats.h"
 #include "game/level/TaskSystem.h"
+#include "game/level/Tasks/Tasks.h"
+#include "game/UI/TextWriting.h"
 #include "game/level/Trials.h"
 #include "game/render/ObjectOutline.h"
 #include "game/services/ADS.h"
@@ -78,6 +80,7 @@ void AddGame(World& world) {
 
     // level
     classes.COMPONENT(PlayerMessage).COMPONENT(PlayerStats);
+    classes.COMPONENT(Tasks).COMPONENT(TextWriting);
     classes.COMPONENT(Markers).COMPONENT(TaskSystem).COMPONENT(CutsceneManager);
     classes.COMPONENT(AutomaticDoor).COMPONENT(FingerprintScanner).COMPONENT(BreakingObject);
     classes.COMPONENT(DisableObject).COMPONENT(SetActiveObject).COMPONENT(Doorknock);

@@ -8,6 +8,7 @@
 #include "game/level/Markers.h"
 #include "game/level/PlayerMessage.h"
 #include "game/level/TaskSystem.h"
+#include "game/level/Tasks/Tasks.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace game {
@@ -66,8 +67,12 @@ void PlayerController::OnTriggerEnter(Collider& other) {
         volume.SetActive(false);
         gameObjects[1]->Get<CutsceneManager>().Call("PlayCutscene2");
         Functions::instance->CompleteLevel();
+    } else if (tag == "Forester House Trigger 2") {
+        Tasks::instance->Tutorial2Message();
     } else if (tag == "Forester House Trigger 4") {
         TaskSystem::instance->MainTaskCompleted(0);
+    } else if (tag == "Forester House Trigger 5") {
+        Tasks::instance->Tutorial3_2Message();
     } else {
         EnterDroskVolume(volume);
     }

@@ -5,6 +5,7 @@
 #include "game/core/Functions.h"
 #include "game/level/Markers.h"
 #include "game/level/TaskSystem.h"
+#include "game/level/Tasks/Tasks.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace game {
@@ -43,6 +44,7 @@ void AutomaticDoor::OnTriggerExit(Collider& other) {
 void AutomaticDoor::AdvanceStory() {
     if (Name() == "Automatic Door 19") {
         enteredState = true;
+        Tasks::instance->TargetTask13Complete();
         Markers::instance->MarkerTarget5();
         AnalyticsEvents::instance->SendObjectEvent("Entered_Object", "Room_19");
     } else if (Name() == "Automatic Door 47") {

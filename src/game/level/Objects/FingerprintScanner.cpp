@@ -6,6 +6,7 @@
 #include "game/Layers.h"
 #include "game/UI/Phrase.h"
 #include "game/level/Markers.h"
+#include "game/level/Tasks/Tasks.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace game {
@@ -39,6 +40,7 @@ void FingerprintScanner::RestorePower() {
     for (const int entry : {16, 17}) gameObjects[entry]->Get<Particles>().Play();
     Unlock(20);
     for (int entry = 21; entry <= 25; ++entry) gameObjects[entry]->SetActive(entry != 22);
+    Tasks::instance->Task14Complete();
     Markers::instance->MarkerTarget3();
     AnalyticsEvents::instance->SendObjectEvent("Activated_Object", "Fingerprint_Scanner_1");
 }
