@@ -17,7 +17,8 @@ protected:
             std::string text = Play("get Tasks.{}Text.text", slot);
             text.pop_back();
             if (!slots.empty()) slots += " | ";
-            slots += holds("color.a == 0") ? "-" : (holds("sprite == \"UI/Task Done\"") ? "[x] " : "[ ] ") + text;
+            slots +=
+                holds("color.a == 0") ? "-" : (holds("sprite == \"UI/Task Done\"") ? "[x] " : "[ ] ") + text;
         }
         return slots;
     }
@@ -92,8 +93,9 @@ TEST_F(TasksTest, TheSecondLevelHasShortCyclesAndEndsWithoutASign) {
     EXPECT_EQ(After(0.2F), "[ ] Start the generator | [ ] Find gasoline | - | -");
     Play("set Tasks.findCD true");
     const std::string last = After("TargetTask8Complete", 3);
-    EXPECT_EQ(last, "[ ] Open Drosk 22 | [x] Find a disk with password | [ ] Insert disc into laptop | "
-                    "[ ] Enter password");
+    EXPECT_EQ(last,
+              "[ ] Open Drosk 22 | [x] Find a disk with password | [ ] Insert disc into laptop | "
+              "[ ] Enter password");
     EXPECT_EQ(After("TargetTask9Complete", 3), last);
 }
 
@@ -103,7 +105,8 @@ TEST_F(TasksTest, TheLastLevelShowsASubTaskBeforeTickingItAndRunsToItsEnd) {
     EXPECT_EQ(After(0.8F), "[ ] Turn on drosk light | [x] Find electrical box | - | -");
     EXPECT_EQ(After("Task14Complete", 4.2F), "[ ] Open the gate | - | - | -");
     EXPECT_EQ(After("TargetTask12Complete", 2.6F), "[ ] Find the operating room | - | - | -");
-    EXPECT_EQ(After("TargetTask13Complete", 2.6F), "[ ] Сreate a cure | [ ] Set up a radioactive flask | - | -");
+    EXPECT_EQ(After("TargetTask13Complete", 2.6F),
+              "[ ] Сreate a cure | [ ] Set up a radioactive flask | - | -");
     EXPECT_EQ(After("TargetTask14Part1Complete", 2.6F),
               "[ ] Сreate a cure | [ ] Set up a source of electricity | - | -");
     Play("call Tasks.Task18");
@@ -124,7 +127,7 @@ TEST_F(TasksTest, RussianTextsBringTheirFontSizesAndAPauseHoldsTheChain) {
             tap "Pause Button"
             wait 4
             expect Tasks.targetTaskText.text == "Отправиться в лабораторию"
-            tap "Pause Window/Continue"
+            tap Continue
             until Tasks.targetTaskText.text == "Найти операционную" 2.6)");
 }
 
