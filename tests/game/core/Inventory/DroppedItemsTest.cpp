@@ -44,6 +44,11 @@ TEST_F(DroppedItems, EveryKindComesToRestOnTheGroundWhereItCanBePickedUp) {
     for (const auto& [scene, pitch] :
          {std::pair{"Test Room", 0.0F}, {"Outside", -50.0F}, {"Outside", 70.0F}}) {
         Play("load \"{}\"\nwait 0.5", scene);
+        if (std::string_view(scene) == "Outside") {
+            Play(R"(until "HUD Canvas".active == true 14
+                    call "Transition Manager":CutsceneManager.PlayTransition1
+                    wait 3)");
+        }
         for (const ItemKind& kind : ItemKinds()) {
             SCOPED_TRACE(fmt::format("{} in {}, looking {} degrees down", kind.key, scene, pitch));
             Object("Player/Camera").SetLocalRotation(FromEuler({pitch, 0, 0}));
