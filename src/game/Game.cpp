@@ -53,6 +53,7 @@
 #include "game/services/ProcessDeepLinkManager.h"
 #include "game/services/StoreInfo.h"
 #include "game/wiring/Hazard.h"
+#include "game/wiring/ItemFollower.h"
 #include "game/wiring/Moments.h"
 #include "game/wiring/When.h"
 
@@ -91,7 +92,7 @@ void AddGame(World& world) {
 
     // wiring
     classes.COMPONENT(When).COMPONENT(WhenEntered).COMPONENT(WhenEnabled).COMPONENT(WhenDestroyed);
-    classes.COMPONENT(WhenUsed).COMPONENT(Hazard);
+    classes.COMPONENT(WhenUsed).COMPONENT(Hazard).COMPONENT(ItemFollower);
 
     // UI
     classes.COMPONENT(Settings).COMPONENT(ResolutionScaler).COMPONENT(UIManager).COMPONENT(PasswordManager);

@@ -24,7 +24,7 @@ TEST_F(ServicesTest, EachBackEndGetsItsOwnEncoding) {
         {"SendBuyProductEvent Medkit", R"("Level_Name","value":"Test Room")",
          R"({"Level_Name":{"Test Room":{}}})"},
         {"SendRoadEvent Chunk", R"("Total_Score","value":0)",
-         R"({"Time":"","Total_Score":0,"Amount_Health":)"},
+         R"({"Time":"0:00 - 0:30","Total_Score":0,"Amount_Health":)"},
     };
     Play(
         "load \"Test Room\"\nexpect events[\"Open_Level_Test Room\"] == 1\nset AnalyticsEvents.killerName "
