@@ -10,13 +10,14 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Inspection.h"
+#include "game/core/Inventory/Item.h"
 #include "playtest/Backpack.h"
 #include "playtest/Fight.h"
-#include "playtest/Walk.h"
 #include "playtest/Fingers.h"
 #include "playtest/Monkey.h"
 #include "playtest/Pilot.h"
 #include "playtest/Values.h"
+#include "playtest/Walk.h"
 
 namespace playtest {
 namespace {
@@ -93,6 +94,14 @@ void Go(Line& line) {
     Walk(line.session, Vec2{ReadAs<float>(first), line.words.Take<float>()}, temper);
 }
 
+void UseObject(Line& line) {
+    SceneObject& target = line.TakeObject();
+    Walk(line.session, target, Temper::fighting);
+    Aim(line.session, target);
+    const bool item = target.Find<game::InteractableItem>() != nullptr;
+    Press(line.session, line.session.Object(item ? "Pick Up Button" : "Interact Button"));
+}
+
 void Store(Line& line) {
     const auto key = line.words.Take<std::string>();
     line.world.Use<Preferences>().Set(key, ValueOf(line.words.TakeLiteral()));
@@ -145,6 +154,7 @@ constexpr Command commands[] = {
     {"aim", [](Line& line) { Aim(line.session, line.TakeObject()); }},
     {"walk", Go<Temper::peaceful>},
     {"advance", Go<Temper::fighting>},
+    {"use", UseObject},
     {"fight", [](Line& line) { Fight(line.session, Foes::near); }},
     {"select", [](Line& line) { SelectInBackpack(line.session, line.words.Take<std::string>()); }},
     {"take", [](Line& line) { TakeFromBackpack(line.session, line.words.Take<std::string>()); }},
