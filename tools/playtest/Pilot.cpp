@@ -37,21 +37,23 @@ Pilot::Pilot(Session& owner)
 
 const game::PlayerController& Pilot::Player() {
     const game::PlayerController* player = game::PlayerController::instance.Get();
-    if (!player || player->deathState) throw Fault("expected a living player, found {}", player ? "a dead one" : "none");
+    if (!player || player->deathState)
+        throw Fault("expected a living player, found {}", player ? "a dead one" : "none");
     return *player;
 }
 
 float Pilot::LookAt(Vec3 point) {
     const SceneObject& eye = *Player().playerCameraTransform;
     const Vec3 wanted = ToEuler(LookRotation(point - eye.Position()).value_or(eye.Rotation()));
-    const Vec2 degrees{std::remainder(wanted.y - Player().Object().Euler().y, 360.0F), eye.Euler().x - wanted.x};
+    const Vec2 degrees{std::remainder(wanted.y - Player().Object().Euler().y, 360.0F),
+                       eye.Euler().x - wanted.x};
 
     if (const std::optional<Vec2> from = lookFinger.Position()) {
         const float most = fastestTurn * session.FrameSeconds();
         const Vec2 pixels = glm::clamp(degrees, -most, most) / (Player().lookSpeed * session.FrameSeconds());
         const Vec2 to = glm::clamp(*from + pixels, Vec2(0), session.GetWorld().Use<Screen>().Size());
         // At the screen's edge, or after a window has taken the touch area from under it, it must land anew.
-        const bool spent = !Player().rightFingerState || glm::distance(to, *from) + 1 < glm::length(pixels) / 8;
+        const bool spent = !Player().rightFingerState || glm::distance(to, *from) < glm::length(pixels) / 8;
         spent ? lookFinger.Lift() : lookFinger.MoveTo(to);
     } else {
         LandFreely(lookFinger, true);
@@ -77,7 +79,8 @@ Vec3 Pilot::NextCorner(Vec3 destination) {
         std::ranges::reverse(corners);
         if (!corners.empty()) corners.pop_back();
     }
-    while (!corners.empty() && glm::length(Level(corners.back() - Position())) < cornerRadius) corners.pop_back();
+    while (!corners.empty() && glm::length(Level(corners.back() - Position())) < cornerRadius)
+        corners.pop_back();
     return corners.empty() ? destination : corners.back();
 }
 
@@ -88,7 +91,8 @@ void Pilot::WatchProgress() {
         milestones.push_back(Position());
         secondsStuck = 0;
     }
-    if (secondsStuck > stuckAfter) throw Fault("expected to get there, found the player stuck at {}", ToText(Position()));
+    if (secondsStuck > stuckAfter)
+        throw Fault("expected to get there, found the player stuck at {}", ToText(Position()));
 }
 
 void Pilot::Push(Vec3 direction) {
