@@ -13,8 +13,8 @@
 #include "game/Enemies/Zombie.h"
 #include "game/Layers.h"
 #include "game/UI/PasswordManager.h"
-#include "game/UI/Settings/Settings.h"
 #include "game/UI/RatePanel.h"
+#include "game/UI/Settings/Settings.h"
 #include "game/UI/Shop/Hints.h"
 #include "game/UI/Shop/ProductSlot.h"
 #include "game/UI/Shop/Shop.h"
@@ -93,10 +93,15 @@ void AddGame(World& world) {
     // wiring
     classes.COMPONENT(When).COMPONENT(WhenEntered).COMPONENT(WhenEnabled).COMPONENT(WhenDestroyed);
     classes.COMPONENT(WhenUsed).COMPONENT(Hazard).COMPONENT(ItemFollower);
+    classes.COMPONENT(WhenUsed).COMPONENT(WhenStored).COMPONENT(Hazard);
 
     // UI
     classes.COMPONENT(Settings).COMPONENT(ResolutionScaler).COMPONENT(UIManager).COMPONENT(PasswordManager);
-    classes.COMPONENT(Shop).COMPONENT(ProductSlot).COMPONENT(ShopPanel2).COMPONENT(Hints).COMPONENT(RatePanel);
+    classes.COMPONENT(Shop)
+        .COMPONENT(ProductSlot)
+        .COMPONENT(ShopPanel2)
+        .COMPONENT(Hints)
+        .COMPONENT(RatePanel);
     classes.COMPONENT(Settings).COMPONENT(ResolutionScaler).COMPONENT(UIManager);
 
     // services

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
+#include "engine/platform/Preferences.h"
 
 namespace game {
 
@@ -30,6 +31,13 @@ void WhenEnabled::OnEnable() {
 
 void WhenEnabled::OnDisable() {
     if (begun && !Object().IsDoomed()) React(false, false);
+}
+
+void WhenStored::Describe(Type<WhenStored>& type) { type.Extends<Reaction>().FIELD(key); }
+
+void WhenStored::OnStart() {
+    const bool stored = Use<Preferences>().Has(key);
+    React(stored, stored);
 }
 
 void WhenUsed::Describe(Type<WhenUsed>& type) { type.Extends<Reaction>(); }

@@ -32,6 +32,17 @@ private:
     bool begun = false;
 };
 
+/// At its start: `do` if the preferences hold the key, `else` if they do not.
+class WhenStored : public Reaction {
+public:
+    static void Describe(Type<WhenStored>& type);
+
+private:
+    void OnStart() override;
+
+    std::string key;
+};
+
 /// `do` when the `InteractableObject` beside it is used, just before that takes effect. A refusal is no use.
 class WhenUsed : public Reaction, public UseListener {
 public:

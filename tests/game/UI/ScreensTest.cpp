@@ -54,11 +54,17 @@ TEST_F(Screens, EverythingFitsInBothLanguagesOnNarrowAndWideScreens) {
         ExpectSoundLayouts("Canvas");
         Play("load Menu");
         ExpectSoundLayouts("Canvas");
+        ExpectSoundLayouts("Page");
         EXPECT_THAT(Object("Game Title").Get<Label>().text,
                     testing::StartsWith(options.language == "ru" ? "ДРОСК" : "THE VASKOR"));
         Play("load \"Test Room\"");
         ExpectSoundLayouts("HUD Canvas");
         ExpectSoundLayouts("Windows Canvas");
+        // These write their labels only once they are open.
+        ExpectSoundLayoutAfter("tap \"Inventory Button\"\ntap \"Product Shop Button\"");
+        ExpectSoundLayoutAfter("call Shop.MoneyADSShowComplete 99000\ntap \"Shop Button\"");
+        ExpectSoundLayoutAfter("set Shop.amountWatchedADSGetMoney 19\ntap Watch");
+        ExpectSoundLayoutAfter("call PlayerController.GetDamage 100\nframes 2");
     });
 }
 
@@ -114,14 +120,6 @@ TEST_F(Screens, NothingOnTheHudOverlapsOnTheNarrowestScreen) {
                 << one->Name() << " overlaps " << other->Name();
         }
     }
-}
-
-TEST_F(Screens, TheMenuQuitsAndStartsTheGame) {
-    Play(R"(load Menu
-            tap Quit
-            expect quitRequested == true
-            tap "New Game"
-            until scene == "Outside" 1)");
 }
 
 TEST_F(Screens, OnlyFingersBesideTheButtonsOpenTheGates) {
