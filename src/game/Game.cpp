@@ -42,7 +42,9 @@
 #include "game/level/Tasks/Tasks.h"
 #include "game/UI/TextWriting.h"
 #include "game/level/Trials.h"
+#include "game/render/LightmapsData.h"
 #include "game/render/ObjectOutline.h"
+#include "game/render/SceneHelpers.h"
 #include "game/services/ADS.h"
 #include "game/services/ADSShow.h"
 #include "game/services/AnalyticsDependencies.h"
@@ -88,7 +90,8 @@ void AddGame(World& world) {
     classes.COMPONENT(MonologueSystem).COMPONENT(TestAssetLoad).COMPONENT(Manager);
 
     // render
-    classes.COMPONENT(ObjectOutline);
+    classes.COMPONENT(ObjectOutline).COMPONENT(LightmapsData);
+    classes.COMPONENT(Character).COMPONENT(GpuInctancingEnabler).COMPONENT(AnimationStopTimer).COMPONENT(LookAt);
 
     // wiring
     classes.COMPONENT(When).COMPONENT(WhenEntered).COMPONENT(WhenEnabled).COMPONENT(WhenDestroyed);

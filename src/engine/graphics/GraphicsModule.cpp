@@ -1,6 +1,7 @@
 #include "engine/graphics/GraphicsModule.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/graphics/BlendShapes.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Environment.h"
 #include "engine/graphics/Graphics.h"
@@ -13,7 +14,7 @@ namespace engine {
 void AddGraphics(World& world) {
     world.services.Add<Graphics>();
     world.classes.COMPONENT(Camera).COMPONENT(Environment).COMPONENT(Light).COMPONENT(MeshRenderer);
-    world.classes.COMPONENT(SkinnedRenderer);
+    world.classes.COMPONENT(SkinnedRenderer).COMPONENT(BlendShapes);
 }
 
 }  // namespace engine

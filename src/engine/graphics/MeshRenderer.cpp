@@ -10,7 +10,7 @@ namespace engine {
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
     type.PROPERTY(model, ModelAddress, SetModelAddress).FIELD(materials);
     type.Field<&MeshRenderer::isStatic>("static").FIELD(lightmapDensity).FIELD(leastLight);
-    type.FIELD(dissolve).FIELD(dissolveGlow);
+    type.FIELD(dissolve).FIELD(dissolveGlow).FIELD(instanced);
     type.PROPERTY(highlight, HasHighlight, SetHighlight);
 }
 

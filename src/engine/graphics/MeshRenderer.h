@@ -52,6 +52,8 @@ public:
     /// From 0 to 1: however dark its place, a thing that moves is lit at least this brightly from above, and
     /// less from the sides. For what the player must be able to find.
     float leastLight = 0.0F;
+    /// Its solid meshes share draw calls with those of other such renderers that look the same.
+    bool instanced = false;
     std::unique_ptr<Outline> outline;
 
 private:

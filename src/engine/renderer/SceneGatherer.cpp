@@ -143,6 +143,7 @@ void SceneGatherer::AddMeshes(std::vector<Piece>& pieces, const MeshRenderer& re
     const std::shared_ptr<const Model>& model = renderer.GetModel().Shared();
     if (const Skeleton* skeleton = renderer.BendingSkeleton())
         piece.boneRows = std::make_shared<const std::vector<Vec4>>(BoneRows(*model, *skeleton));
+    piece.instanced = renderer.instanced;
     piece.dissolve = Vec4(Vec3(renderer.dissolveGlow), renderer.dissolve);
     for (std::size_t i = 0; i < model->meshes.size(); ++i) {
         piece.mesh = &memory.meshes.Of({model, &model->meshes[i]});

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+/// So many fit into the uniforms that every driver offers.
+inline constexpr std::size_t mostInstances = 12;
+
 /// The switches that a shader is compiled with, so that a pixel pays only for what it uses.
 struct ShaderFeatures {
     bool colorMap = false;
@@ -20,6 +23,7 @@ struct ShaderFeatures {
     bool blended = false;
     bool skinned = false;
     bool dissolving = false;
+    bool instanced = false;  ///< Poses and light are arrays of `mostInstances`.
     bool premultiplied = false;  ///< The tint is, and so the colour map must be made so.
 
     friend auto operator<=>(const ShaderFeatures&, const ShaderFeatures&) = default;
@@ -43,15 +47,17 @@ public:
     void Set(const char* uniform, float value) { glUniform1f(Find(uniform), value); }
     void Set(const char* uniform, const Vec3& value) { glUniform3fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, const Vec4& value) { glUniform4fv(Find(uniform), 1, &value.x); }
-    void Set(const char* uniform, const glm::mat3& value) {
-        glUniformMatrix3fv(Find(uniform), 1, GL_FALSE, &value[0].x);
+    void Set(const char* uniform, std::span<const glm::mat3> values) {
+        glUniformMatrix3fv(Find(uniform), static_cast<GLsizei>(values.size()), GL_FALSE, &values[0][0].x);
+    }
+    void Set(const char* uniform, std::span<const Mat4> values) {
+        glUniformMatrix4fv(Find(uniform), static_cast<GLsizei>(values.size()), GL_FALSE, &values[0][0].x);
     }
     void Set(const char* uniform, const Mat4& value) {
         glUniformMatrix4fv(Find(uniform), 1, GL_FALSE, &value[0].x);
     }
-    template <std::size_t count>
-    void Set(const char* uniform, const std::array<Vec3, count>& values) {
-        glUniform3fv(Find(uniform), count, &values[0].x);
+    void Set(const char* uniform, std::span<const Vec3> values) {
+        glUniform3fv(Find(uniform), static_cast<GLsizei>(values.size()), &values[0].x);
     }
     void Set(const char* uniform, std::span<const Vec4> values) {
         glUniform4fv(Find(uniform), static_cast<GLsizei>(values.size()), &values[0].x);

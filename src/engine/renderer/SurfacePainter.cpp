@@ -6,6 +6,17 @@ namespace {
 /// Metres, a metre from the eye.
 constexpr float outlinePixel = 0.0016F;
 
+bool IsMirrored(const Piece& piece) { return piece.pose.scale.x * piece.pose.scale.y * piece.pose.scale.z < 0; }
+
+bool IsInstanced(const Piece& piece) {
+    return piece.instanced && piece.material->IsSolid() && !piece.boneRows && piece.dissolve.w <= 0;
+}
+
+bool ShareACall(const Piece& a, const Piece& b) {
+    return IsInstanced(b) && a.mesh == b.mesh && a.material == b.material && a.tier == b.tier &&
+           a.nearLamp == b.nearLamp && IsMirrored(a) == IsMirrored(b);
+}
+
 ShaderFeatures FeaturesOf(const Piece& piece) {
     const Material& material = *piece.material;
     return {
@@ -18,6 +29,7 @@ ShaderFeatures FeaturesOf(const Piece& piece) {
         .blended = !material.IsSolid(),
         .skinned = piece.boneRows && piece.mesh->influences,
         .dissolving = piece.dissolve.w > 0,
+        .instanced = IsInstanced(piece),
     };
 }
 
@@ -39,10 +51,9 @@ void SetTests(DepthTest depth, Pass pass) {
 
 void SetStates(const Piece& piece) {
     const Material& material = *piece.material;
-    const Vec3 scale = piece.pose.scale;
     View::Enter(piece.tier);
     SetTests(material.depthTest, piece.pass);
-    glFrontFace(scale.x * scale.y * scale.z < 0 ? GL_CCW : GL_CW);
+    glFrontFace(IsMirrored(piece) ? GL_CCW : GL_CW);
     gl::Switch(GL_CULL_FACE, !material.twoSided);
     gl::Switch(GL_BLEND, !material.IsSolid());
     glDepthMask(material.IsSolid());
@@ -53,19 +64,28 @@ void SetStates(const Piece& piece) {
     }
 }
 
-void SetPlacement(Program& program, const Piece& piece, const View& view) {
-    Pose fromEye = piece.pose;
-    fromEye.position -= view.eye;
-    program.Set("eyeToClip", view.EyeToClip(piece.tier));
-    program.Set("modelToEye", fromEye.Matrix());
-    program.Set("swelling", piece.material->outlineWidth * outlinePixel);
-
+glm::mat3 NormalMatrix(const Pose& pose) {
     // The inverse of the scale up to a factor, in a form that survives an axis of length 0.
-    const Vec3 scale = piece.pose.scale;
+    const Vec3 scale = pose.scale;
     const Vec3 inverse = glm::abs(Vec3(scale.y * scale.z, scale.x * scale.z, scale.x * scale.y));
-    const Pose forNormals{.rotation = piece.pose.rotation,
+    const Pose forNormals{.rotation = pose.rotation,
                           .scale = glm::mix(inverse, -inverse, glm::lessThan(scale, Vec3(0)))};
-    program.Set("normalToWorld", glm::mat3(forNormals.Matrix()));
+    return {forNormals.Matrix()};
+}
+
+void SetPlacement(Program& program, std::span<const Piece* const> alike, const View& view) {
+    std::array<Mat4, mostInstances> poses{};
+    std::array<glm::mat3, mostInstances> normals{};
+    for (std::size_t i = 0; i < alike.size(); ++i) {
+        Pose fromEye = alike[i]->pose;
+        fromEye.position -= view.eye;
+        poses[i] = fromEye.Matrix();
+        normals[i] = NormalMatrix(fromEye);
+    }
+    program.Set("eyeToClip", view.EyeToClip(alike.front()->tier));
+    program.Set("modelToEye", std::span(poses).first(alike.size()));
+    program.Set("normalToWorld", std::span(normals).first(alike.size()));
+    program.Set("swelling", alike.front()->material->outlineWidth * outlinePixel);
 }
 
 void SetFog(Program& program, const Piece& piece, const View& view) {
@@ -74,10 +94,15 @@ void SetFog(Program& program, const Piece& piece, const View& view) {
     program.Set("fogColor", piece.material->blending == Blending::additive ? Vec3(0) : view.fogColor);
 }
 
-void SetLight(Program& program, const ObjectLight& light) {
-    program.Set("lightCube", light.ambient.sides);
-    program.Set("sunLight", light.sun);
-    program.Set("toSun", light.toSun);
+void SetLight(Program& program, std::span<const Piece* const> alike) {
+    const auto lightOn = [](const Piece* piece) { return piece->material->unlit ? ObjectLight::Neutral() : piece->light; };
+    std::array<Vec3, Probe::sideCount * mostInstances> cubes{};
+    auto* end = cubes.data();
+    for (const Piece* piece : alike) end = std::copy_n(lightOn(piece).ambient.sides.begin(), Probe::sideCount, end);
+    program.Set("lightCube", std::span(cubes.data(), end));
+    const ObjectLight first = lightOn(alike.front());
+    program.Set("sunLight", first.sun);
+    program.Set("toSun", first.toSun);
 }
 
 void SetLamps(Program& program, const Lamps& lamps) {
@@ -92,36 +117,47 @@ void SurfacePainter::Paint(std::span<const Piece> pieces, const View& view, cons
     order.clear();
     for (const Piece& piece : pieces) order.push_back(&piece);
     std::ranges::stable_sort(order, {}, PlaceInOrder);
-    for (const Piece* piece : order) Draw(*piece, piece->mesh->triangles, view, lamps);
+    for (auto next = order.begin(); next != order.end();) {
+        const Piece& first = **next;
+        auto end = next + 1;
+        // Those that are like the nearest move up to it.
+        if (IsInstanced(first))
+            end = std::stable_partition(end, order.end(), [&](const Piece* other) { return ShareACall(first, *other); });
+        end = next + std::min<std::ptrdiff_t>(end - next, mostInstances);
+        Draw({next, end}, first.mesh->triangles, view, lamps);
+        next = end;
+    }
     SetTests(DepthTest::visible, Pass::surface);
 }
 
 void SurfacePainter::Warm(const Piece& piece) {
-    Draw(piece, std::min(piece.mesh->triangles, 1), View(), Lamps());
+    Draw(std::array{&piece}, std::min(piece.mesh->triangles, 1), View(), Lamps());
     SetTests(DepthTest::visible, Pass::surface);
 }
 
-void SurfacePainter::Draw(const Piece& piece, int triangles, const View& view, const Lamps& lamps) {
+void SurfacePainter::Draw(std::span<const Piece* const> alike, int triangles, const View& view, const Lamps& lamps) {
+    const Piece& piece = *alike.front();
     const ShaderFeatures features = FeaturesOf(piece);
     Program& program = shader.With(features);
     program.Use();
     SetStates(piece);
-    SetPlacement(program, piece, view);
+    SetPlacement(program, alike, view);
     SetFog(program, piece, view);
     SetMaterial(program, *piece.material);
     program.Set("emission", Vec3(piece.material->emission) + piece.glow);
     if (features.lightmap) {
         memory.Bind(MapUnit::light, piece.lightmap, Sampling::plain);
     } else if (!features.vertexLight) {
-        SetLight(program, piece.material->unlit ? ObjectLight::Neutral() : piece.light);
+        SetLight(program, alike);
     }
     if (features.liveLights) SetLamps(program, lamps);
     if (features.skinned) program.Set("boneRows", *piece.boneRows);
     if (features.dissolving) program.Set("dissolve", piece.dissolve);
 
     glBindVertexArray(piece.mesh->layout.Name());
-    glDrawElements(GL_TRIANGLES, triangles * 3, GL_UNSIGNED_INT, nullptr);
-    stats.triangles += triangles;
+    const auto copies = static_cast<int>(alike.size());
+    glDrawElementsInstanced(GL_TRIANGLES, triangles * 3, GL_UNSIGNED_INT, nullptr, copies);
+    stats.triangles += triangles * copies;
     ++stats.drawCalls;
 }
 

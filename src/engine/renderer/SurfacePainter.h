@@ -23,6 +23,7 @@ struct Piece {
     std::shared_ptr<const Texture>
         lightmap;  ///< This, or the mesh's vertex light, takes the place of `light`.
     bool nearLamp = false;
+    bool instanced = false;  ///< It may share its draw call.
     Vec3 glow{0};                                       ///< Added to the material's emission.
     std::shared_ptr<const std::vector<Vec4>> boneRows;  ///< Of a skinned mesh; see Bending.h.
     Vec4 dissolve{0};                                   ///< The glow of the edge, and how much is gone.
@@ -42,7 +43,8 @@ public:
     void Warm(const Piece& piece);
 
 private:
-    void Draw(const Piece& piece, int triangles, const View& view, const Lamps& lamps);
+    /// All of `alike` in one call, which differ only in pose and light.
+    void Draw(std::span<const Piece* const> alike, int triangles, const View& view, const Lamps& lamps);
     void SetMaterial(Program& program, const Material& material);
 
     VideoMemory& memory;

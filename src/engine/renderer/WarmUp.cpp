@@ -32,6 +32,7 @@ void WarmUsualSurfaces(SurfacePainter& painter) {
     for (const auto& texture : {Asset<Texture>(), Asset<Texture>("", Sample(evenSize, evenSize, true))}) {
         const Material solid{.texture = texture};
         for (const bool nearLamp : {false, true}) {
+            painter.Warm({.mesh = &moving, .material = &solid, .nearLamp = nearLamp, .instanced = true});
             painter.Warm({.mesh = &moving, .material = &solid, .nearLamp = nearLamp});
             painter.Warm({.mesh = &baked, .material = &solid, .nearLamp = nearLamp});
             painter.Warm({.mesh = &moving, .material = &solid, .lightmap = lightmap, .nearLamp = nearLamp});

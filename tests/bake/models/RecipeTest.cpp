@@ -51,6 +51,19 @@ TEST(Recipe, SolidsAreClosedAndEncloseTheirVolume) {
     }
 }
 
+TEST(Recipe, RoomsFaceInwardsAndAreJoinedByTheirDoorways) {
+    const auto plan = [](std::string_view doorways) {
+        return Built(fmt::format(
+            "{{rooms: {{A: {{area: [0, 0, 4.4, 4.4], height: 3, look: bare}}, B: {{area: [4.4, 0, 6.8, 4.4], height: 3, "
+            "look: bare}}}}, doorways: {}, looks: {{bare: {{floor: {{}}, ceiling: {{}}, walls: [{{upTo: 1}}, {{}}]}}}}}}",
+            doorways));
+    };
+    EXPECT_NEAR(Volume(plan("[]")), -72, 0.01F);
+    EXPECT_NEAR(Volume(plan("[[4.4, 3, 1, 2], [4.4, 1, 1, 0.5, 1.5]]")), -73, 0.01F);
+    EXPECT_THROW(plan("[[0, 2]]"), ContentError) << "it leads nowhere";
+    EXPECT_THROW(plan("[[4.4, 1]]"), ContentError) << "it runs round a corner";
+}
+
 TEST(Recipe, FacesRoundHolesDoNotOverlap) {
     float area = 0;
     for (const Facet& facet : Built("{extrude: {rect: [10, 4]}, depth: 1, holes: [{rect: 1, at: [-3, 0]}, {rect: 1},"

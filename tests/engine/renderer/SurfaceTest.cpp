@@ -1,4 +1,5 @@
 #include "Studio.h"
+#include "engine/graphics/BlendShapes.h"
 #include "engine/graphics/MeshRenderer.h"
 
 namespace engine {
@@ -30,6 +31,41 @@ TEST_F(Surfaces, BacksShowOnlyIfTwoSidedAndMirroringKeepsTheFront) {
     EXPECT_THAT(At({-2, 0, 4}), Shows(0, 0, 0));
     EXPECT_THAT(At({0, 0, 4}), Shows(0, 255, 0));
     EXPECT_THAT(At({2, 0, 4}), Shows(0, 0, 255));
+}
+
+TEST_F(Surfaces, InstancesShareDrawCallsAndLookAsTheyDoApart) {
+    const auto shoot = [&](bool instanced) {
+        std::string objects = "- {name: Air, Environment: {ambientSky: '#ffffff', ambientGround: '#000000'}}\n";
+        for (int i = 0; i < 15; ++i) {
+            objects += fmt::format(
+                "- {{name: A, position: [{}, 0, 12], rotation: [{}, 0, 0], scale: [{}, 1, 1],"
+                " MeshRenderer: {{model: Card, materials: [{}], instanced: {}}}}}\n",
+                i - 7, i * 5 - 35, i == 3 ? -1 : 1, i == 9 ? "Red" : "~", instanced);
+        }
+        Shoot(objects);
+        return picture.texels;
+    };
+    const auto apart = shoot(false);
+    const DrawStats costApart = stats;
+    EXPECT_EQ(shoot(true), apart);
+    EXPECT_EQ(stats.triangles, costApart.triangles);
+    EXPECT_EQ(costApart.drawCalls - stats.drawCalls, 11) << "twelve, one left over, a mirrored one and a red one";
+}
+
+TEST_F(Surfaces, ABlendShapeGoesThereAndBack) {
+    Write("models/Raised.glb", Model{{Card({0, 2, 0})}}.Encode());
+    Shoot(R"(
+- name: A
+  position: [0, 0, 6]
+  MeshRenderer: {model: Card, materials: [Red]}
+  BlendShapes: {shapes: [{name: Up, model: Raised, seconds: 2, pause: 2}]})");
+    Get<BlendShapes>("A").Play("Up", 2, 0.5F);
+    for (const float height : {1.0F, 0.0F, 0.0F, 0.0F, 1.0F}) {
+        for (int frame = 0; frame < 5; ++frame) world.RunFrame(0.1F);
+        Draw();
+        EXPECT_THAT(At({0, height, 6}), Shows(255, 0, 0));
+        EXPECT_THAT(At({0, 1 - height, 6}), Shows(0, 0, 0));
+    }
 }
 
 TEST_F(Surfaces, AnOutlineSurroundsItsModelAndShowsThroughWallsOnlyIfAsked) {

@@ -75,6 +75,7 @@ const std::vector<Kind>& Kinds() {
         {"quad", Solid<Quad, 0>, {"facing"}, Mapping::fit},
         {"polygon", Solid<Polygon, 0>, {}},
         {"wall", Solid<Wall, 0>, {"height", "thickness", "closed", "openings", "lining"}},
+        {"rooms", Solid<Rooms, 0>, {"doorways", "looks"}},
         {"cylinder", Solid<Cylinder, roundCrease>, {"sides", "square", "star", "axis", "bevel"}},
         {"cone", Solid<Cone, roundCrease>, {"sides", "square", "star", "axis"}},
         {"sphere", Solid<Sphere, roundCrease>, {"sides", "square", "star", "axis", "rings"}},

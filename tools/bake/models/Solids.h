@@ -12,6 +12,7 @@ Shape Extrude(const Node& part);
 Shape Quad(const Node& part);
 Shape Polygon(const Node& part);
 Shape Wall(const Node& part);
+Shape Rooms(const Node& part);
 
 Shape Cylinder(const Node& part);
 Shape Cone(const Node& part);

@@ -9,14 +9,21 @@ layout(location = 4) in vec2 lightmapUv;
 layout(location = 5) in vec3 storedLight;
 layout(location = 6) in vec3 influence;  // two bones, each / 255, and the share of the second
 
+#if INSTANCES > 1
+#define INSTANCE gl_InstanceID
+#else
+#define INSTANCE 0
+#endif
+#define SIDE(number) lightCube[6 * INSTANCE + number]
+
 uniform mat4 eyeToClip;
-uniform mat4 modelToEye;
-uniform mat3 normalToWorld;
+uniform mat4 modelToEye[INSTANCES];
+uniform mat3 normalToWorld[INSTANCES];
 uniform float swelling;  // along the normals, for each metre from the eye
 uniform float fogScale;  // 1 / the distance at which the fog hides everything
 uniform vec4 materialColor;
 uniform vec4 uvTransform;  // tiling, offset
-uniform vec3 lightCube[6];  // on faces that look along +x, -x, +y, -y, +z, -z
+uniform vec3 lightCube[6 * INSTANCES];  // on faces that look along +x, -x, +y, -y, +z, -z
 uniform vec3 sunLight;
 uniform vec3 toSun;
 
@@ -48,8 +55,8 @@ vec3 LightFrom(vec3 direction) {
     vec3 against = min(direction, 0.0);
     along *= along;
     against *= against;
-    return along.x * lightCube[0] + against.x * lightCube[1] + along.y * lightCube[2] +
-           against.y * lightCube[3] + along.z * lightCube[4] + against.z * lightCube[5] +
+    return along.x * SIDE(0) + against.x * SIDE(1) + along.y * SIDE(2) +
+           against.y * SIDE(3) + along.z * SIDE(4) + against.z * SIDE(5) +
            sunLight * max(dot(direction, toSun), 0.0);
 }
 
@@ -66,8 +73,8 @@ void main() {
     atRest = position;
 #endif
 
-    vec3 direction = normalize(normalToWorld * outwards);
-    vec4 placed = modelToEye * vec4(point, 1.0);
+    vec3 direction = normalize(normalToWorld[INSTANCE] * outwards);
+    vec4 placed = modelToEye[INSTANCE] * vec4(point, 1.0);
 #if BLENDED
     if (swelling > 0.0) placed.xyz += direction * (swelling * length(placed.xyz));
 #endif

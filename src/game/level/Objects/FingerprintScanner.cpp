@@ -7,6 +7,7 @@
 #include "game/UI/Phrase.h"
 #include "game/level/Markers.h"
 #include "game/level/Tasks/Tasks.h"
+#include "game/render/LightmapsData.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace game {
@@ -38,6 +39,7 @@ void FingerprintScanner::RestorePower() {
     for (int entry = 1; entry <= 10; ++entry) gameObjects[entry]->SetActive(entry % 2 == 0);
     for (int entry = 11; entry <= 15; ++entry) gameObjects[entry]->Get<MeshRenderer>().SetEnabled(true);
     for (const int entry : {16, 17}) gameObjects[entry]->Get<Particles>().Play();
+    gameObjects[18]->Get<LightmapsData>().SwitchLightmaps();
     Unlock(20);
     for (int entry = 21; entry <= 25; ++entry) gameObjects[entry]->SetActive(entry != 22);
     Tasks::instance->Task14Complete();

@@ -1,0 +1,180 @@
+#include <algorithm>
+
+#include "bake/models/Paint.h"
+#include "bake/models/Solids.h"
+
+namespace bake::models {
+namespace {
+
+constexpr float halfWall = 0.2F;
+constexpr Vec2 usualDoorway{2, 2.4F};
+constexpr float halfRib = 0.2F;
+constexpr float ribDepth = 0.12F;
+constexpr float beamDepth = 0.25F;
+constexpr float tolerance = 0.001F;
+
+struct Doorway {
+    const Node* node;
+    Vec2 at;
+    Vec2 size;
+    float sill;
+    int rooms = 0;  ///< How many it was cut into.
+};
+
+/// One wall of a room, as seen from inside. Its places are metres from the left corner, and up from the floor.
+struct Side {
+    Vec2 Inward() const { return {along.y, -along.x}; }
+
+    Vec3 At(float across, float up, float out = 0) const {
+        const Vec2 point = start + along * across + Inward() * out;
+        return {point.x, up, point.y};
+    }
+
+    Vec2 start;
+    Vec2 along;
+    float length;
+    float height;
+    std::vector<Vec4> holes{};  ///< Lower left and upper right.
+};
+
+Doorway ReadDoorway(const Node& node) {
+    const std::vector<float> read = ReadNumbers(node, 2, 5, "[x, z] or [x, z, width, height, sill]");
+    const auto numberOr = [&](std::size_t i, float usual) { return i < read.size() ? read[i] : usual; };
+    return {&node, {read[0], read[1]}, {numberOr(2, usualDoorway.x), numberOr(3, usualDoorway.y)}, numberOr(4, 0)};
+}
+
+void Cut(Side& side, Doorway& doorway) {
+    const Vec2 offset = doorway.at - side.start;
+    const float middle = glm::dot(offset, side.along);
+    if (std::abs(glm::dot(offset, side.Inward()) + halfWall) > tolerance || middle < 0 || middle > side.length) return;
+    const Vec4 hole(middle - doorway.size.x / 2, doorway.sill, middle + doorway.size.x / 2, doorway.sill + doorway.size.y);
+    if (hole.x < -tolerance || hole.z > side.length + tolerance || hole.w > side.height + tolerance)
+        doorway.node->Fail("this doorway runs off a wall that is {} by {}", side.length, side.height);
+    side.holes.push_back(hole);
+    ++doorway.rooms;
+}
+
+Shape Coated(Shape shape, const Node& style, Role role = Role::also) {
+    RequireKeys(style, {"color", "material", "tile", "upTo", "spacing"});
+    Coat(shape, style);
+    for (Facet& facet : shape) facet.role = role;
+    return shape;
+}
+
+/// The wall between two heights, less its holes.
+Shape Band(const Side& side, float bottom, float top) {
+    Shape shape;
+    const auto add = [&](float left, float right, float low, float high) {
+        if (right - left < tolerance || high - low < tolerance) return;
+        AddQuad(shape, side.At(left, low), side.At(left, high), side.At(right, high), side.At(right, low));
+    };
+    float left = 0;
+    for (const Vec4 hole : side.holes) {
+        add(left, hole.x, bottom, top);
+        add(hole.x, hole.z, bottom, std::min(top, hole.y));
+        add(hole.x, hole.z, std::max(bottom, hole.w), top);
+        left = hole.z;
+    }
+    add(left, side.length, bottom, top);
+    return shape;
+}
+
+/// This room's half of the way through each hole.
+Shape Reveals(const Side& side) {
+    Shape shape;
+    for (const Vec4 hole : side.holes) {
+        const std::array<Vec2, 4> rim{{{hole.x, hole.y}, {hole.x, hole.w}, {hole.z, hole.w}, {hole.z, hole.y}}};
+        for (std::size_t i = 0; i < rim.size(); ++i) {
+            const Vec2 from = rim[i];
+            const Vec2 to = rim[(i + 1) % rim.size()];
+            AddQuad(shape, side.At(from.x, from.y), side.At(to.x, to.y), side.At(to.x, to.y, -halfWall),
+                    side.At(from.x, from.y, -halfWall));
+        }
+    }
+    return shape;
+}
+
+/// Evenly spaced pillars, each with its half of a beam across a room of that `width`.
+Shape Ribs(const Side& side, float width, float spacing) {
+    Shape shape;
+    const float under = side.height - beamDepth;
+    const int bays = static_cast<int>(std::round(side.length / spacing));
+    for (int bay = 1; bay < bays; ++bay) {
+        const float left = side.length * static_cast<float>(bay) / static_cast<float>(bays) - halfRib;
+        const float right = left + 2 * halfRib;
+        const auto post = [&](float up) {
+            return Ring{side.At(left, up), side.At(left, up, ribDepth), side.At(right, up, ribDepth), side.At(right, up)};
+        };
+        const auto beam = [&](float out) {
+            return Ring{side.At(left, side.height, out), side.At(left, under, out), side.At(right, under, out),
+                        side.At(right, side.height, out)};
+        };
+        const auto addChannel = [&](const Ring& from, const Ring& to) {
+            for (std::size_t i = 0; i + 1 < from.size(); ++i) AddQuad(shape, from[i], to[i], to[i + 1], from[i + 1]);
+        };
+        addChannel(beam(0), beam(width / 2));
+        const auto isInTheWay = [&](Vec4 hole) { return right > hole.x && left < hole.z; };
+        if (std::ranges::none_of(side.holes, isInTheWay)) addChannel(post(0), post(under));
+    }
+    return shape;
+}
+
+void AddWall(Shape& shape, const Side& side, const Node& look) {
+    float bottom = 0;
+    for (const Node& style : OneOrMany(look.At("walls"))) {
+        const float top = std::min(ValueOr(style, "upTo", side.height), side.height);
+        Append(shape, Coated(Band(side, bottom, top), style));
+        bottom = top;
+    }
+    Append(shape, Coated(Reveals(side), look.At("floor")));
+}
+
+void AddRoom(Shape& shape, const Node& room, const Node& looks, std::span<Doorway> doorways) {
+    RequireKeys(room, {"area", "height", "look"});
+    const Node& look = looks.At(ReadAs<std::string>(room.At("look")));
+    RequireKeys(look, {"floor", "ceiling", "walls", "ribs"});
+    const std::vector<float> area = ReadNumbers(room.At("area"), 4, 4, "[west, south, east, north]");
+    const Vec2 low = Vec2(area[0], area[1]) + halfWall;
+    const Vec2 high = Vec2(area[2], area[3]) - halfWall;
+    if (low.x >= high.x || low.y >= high.y) room.Fail("an area is [west, south, east, north]");
+    const float height = PositiveOr(room, "height", 3.2F);
+
+    const std::array<Vec2, 4> corners{low, {low.x, high.y}, high, {high.x, low.y}};
+    Ring floor;
+    Ring ceiling;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 run = corners[(i + 1) % corners.size()] - corners[i];
+        Side side{corners[i], glm::normalize(run), glm::length(run), height};
+        for (Doorway& doorway : doorways) Cut(side, doorway);
+        std::ranges::sort(side.holes, {}, [](Vec4 hole) { return hole.x; });
+        AddWall(shape, side, look);
+        floor.push_back(side.At(0, 0));
+        ceiling.insert(ceiling.begin(), side.At(0, height));
+
+        const Vec2 size = high - low;
+        const bool isLong = (size.y >= size.x) == (i % 2 == 0);
+        // They are not collided with, so that nobody who slides along a wall is caught.
+        if (const Node* ribs = look.Find("ribs"); ribs && isLong)
+            Append(shape, Coated(Ribs(side, std::min(size.x, size.y), ReadPositive(ribs->At("spacing"))), *ribs, Role::seen));
+    }
+    for (const auto& [ring, key] : {std::pair(floor, "floor"), std::pair(ceiling, "ceiling")}) {
+        Shape flat;
+        AddPolygon(flat, ring);
+        Append(shape, Coated(flat, look.At(key)));
+    }
+}
+
+}  // namespace
+
+Shape Rooms(const Node& part) {
+    std::vector<Doorway> doorways;
+    for (const Node& node : ReadList(part.At("doorways"), 0)) doorways.push_back(ReadDoorway(node));
+    Shape shape;
+    for (const Node& room : part.At("rooms").Entries()) AddRoom(shape, room, part.At("looks"), doorways);
+    for (const Doorway& doorway : doorways) {
+        if (doorway.rooms != 2) doorway.node->Fail("a doorway must lie on the line between two rooms");
+    }
+    return shape;
+}
+
+}  // namespace bake::models
