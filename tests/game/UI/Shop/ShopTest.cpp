@@ -125,7 +125,7 @@ TEST_F(Shopping, ALockedPlaceLeadsToItsPurchaseAndTheNewPlaceCanBeUsedAtOnce) {
             tap "Inventory Button"
             drag "Medkit Slot" 0 150
             wait 2
-            tap "Locked Place"
+            tap "Inventory/Locked Place"
             tap "Place Cell/Buy"
             tap "Inventory Button"
             call PlayerInventory.AddAxe
