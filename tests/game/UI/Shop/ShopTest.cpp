@@ -95,8 +95,8 @@ TEST_F(Shopping, ASoldOutCellStaysAway) {
     ExpectMoney(175);
     Restart();
     OpenShop(200);
-    EXPECT_EQ(Object("Products").FindChild("Medkit Cell"), nullptr);
-    EXPECT_NE(Object("Products").FindChild("Axe Cell"), nullptr);
+    EXPECT_EQ(Object("Medkit Shelf").FindChild("Medkit Cell"), nullptr);
+    EXPECT_NE(Object("Backpack Shelf").FindChild("Backpack Cell"), nullptr);
 }
 
 TEST_F(Shopping, NoMorePlacesAreSoldThanAreLocked) {
@@ -116,7 +116,7 @@ TEST_F(Shopping, NoMorePlacesAreSoldThanAreLocked) {
             tap "Shop Button"
             expect InventorySlots.amountInventorySlots == 18)");
     ExpectMoney(130);
-    EXPECT_EQ(Object("Products").FindChild("Backpack Cell"), nullptr);
+    EXPECT_EQ(Object("Backpack Shelf").FindChild("Backpack Cell"), nullptr);
 }
 
 TEST_F(Shopping, ALockedPlaceLeadsToItsPurchaseAndTheNewPlaceCanBeUsedAtOnce) {
@@ -161,6 +161,23 @@ TEST_F(Shopping, TheFirstMoneyPaysForOneRevival) {
             expect PlayerController.deathState == true
             expect events["Press_Button_Player_Revive"] == 1)");
     ExpectMoney(20);
+}
+
+TEST_F(Shopping, AHintCostsNothingUnlessItIsGiven) {
+    Play(R"(store "Amount Money" 14
+            store "Amount Canister" 1
+            load "Test Room"
+            set Functions.currentLevelName "Outside"
+            set "Hint Button".active true
+            tap "Hint Button"
+            expect Hints.numberHint == 3
+            expect Markers.hintMarkerState == false
+            call Shop.MoneyADSShowComplete 1
+            call PlayerInventory.AddItem "CD 1"
+            tap "Hint Button"
+            expect PlayerMessage.remarksMade == 1
+            expect "Hint Button".active == false)");
+    ExpectMoney(15);
 }
 
 TEST_F(Shopping, TheOfferPaysOnceAndReturnsAfterHalfAnHourOfPause) {
