@@ -16,8 +16,8 @@ namespace {
 using namespace game;  // NOLINT(google-build-using-namespace)
 
 constexpr float nearDistance = 10.0F;
-constexpr float strikingDistance = 1.3F;
-constexpr float patience = 300.0F;  // seconds
+constexpr float strikingDistance = 1.2F;  // over the ground
+constexpr float patience = 300.0F;        // seconds
 constexpr int lowHealth = 35;
 
 bool IsInSight(World& world, Vec3 point) {
@@ -41,7 +41,8 @@ SceneObject* WeakSpotOf(Enemy& enemy) {
         const auto* collider = part->Object().Find<Collider>();
         if (!collider || !collider->IsLive()) continue;
         const Vec3 size = collider->WorldBounds().Size();
-        const float worth = size.x * size.y * size.z * (part->thisEnemyPart == EnemyPart::EnemyParts::full ? 0.01F : 1);
+        const float worth =
+            size.x * size.y * size.z * (part->thisEnemyPart == EnemyPart::EnemyParts::full ? 0.01F : 1);
         if (worth > bestSize) best = &part->Object();
         bestSize = std::max(bestSize, worth);
     }
@@ -78,13 +79,15 @@ void Fight(Session& session, Foes foes) {
     const double deadline = world.clock.realTime + patience;
     Pilot pilot(session);
     while (const Ref<SceneObject> target = NearestTarget(world, foes)) {
-        if (world.clock.realTime > deadline) throw Fault("expected to win, found {} alive", target->FullPath());
+        if (world.clock.realTime > deadline)
+            throw Fault("expected to win, found {} alive", target->FullPath());
         const PlayerInventory& inventory = *PlayerInventory::instance;
         const bool crawler = target->Get<EnemyPart>().thisEnemy == EnemyPart::Enemies::snailfreak;
         if ((inventory.amountHealth < lowHealth && Heal(session)) || Arm(session, crawler)) continue;
 
         const Vec3 middle = MiddleOf(*target);
-        const bool inRange = inventory.HeldGun() || glm::distance(target->Position(), Pilot::Position()) < strikingDistance;
+        const Vec3 way = target->Position() - Pilot::Position();
+        const bool inRange = inventory.HeldGun() || glm::length(Vec2(way.x, way.z)) < strikingDistance;
         if (inRange && IsInSight(world, middle)) {
             pilot.Stand();
         } else {

@@ -27,7 +27,8 @@ void Demonspor::Describe(Type<Demonspor>& type) {
     type.Extends<Enemy>().FIELD(HP).FIELD(startHP).FIELD(UIHP).FIELD(fightState).FIELD(animator);
     type.FIELD(maxDistance).FIELD(playerDistance).FIELD(PSDeathDemonspor).FIELD(spine).FIELD(hatchTrigger);
     type.FIELD(_attackPause).FIELD(_attack).FIELD(_attackCourutine).FIELD(_attackCount).FIELD(_amountDamage);
-    type.FIELD(DemonsporeObj).FIELD(StopVoiceDieEvent).OPERATION(SetHPAndDamage);
+    type.FIELD(DemonsporeObj).FIELD(StopVoiceDieEvent);
+    type.FIELD(bed).FIELD(emptyBed).OPERATION(SetHPAndDamage).OPERATION(AttackWithPouse);
 }
 
 void Demonspor::OnCreate() { SetHPAndDamage(fullHealth, sporeDamage); }
@@ -42,7 +43,9 @@ void Demonspor::OnStart() { handleSpawnDeathEffect = Use<Assets>().Request(PSDea
 void Demonspor::OnFrame() {
     fightState = PlayerLives();
     playerDistance = glm::distance(PlayerPosition(), Object().Position());
+    const Quat bedRotation = bed->Rotation();
     TurnTowards(Object(), PlayerPosition(), turnRate);
+    bed->SetRotation(bedRotation);
     if (fightState && playerDistance < maxDistance) {
         _attack = !_attackCourutine;
         if (_attack) AttackWithPouse();
@@ -67,6 +70,7 @@ Routine Demonspor::AttackWithPouse() {
 
 void Demonspor::Die() {
     Leave(handleSpawnDeathEffect.Result(), *spine);
+    Leave(emptyBed, *bed);
     hatchTrigger->SetLayer(layers::world);
     Markers::instance->MarkerTarget1();
     Object().SetActive(false);

@@ -16,6 +16,7 @@ public:
 
     float HP = 0.0F;  ///< Set at creation, whatever the scene says.
     float maxDistance = 10.0F;
+    int _amountDamage = 0;  ///< Of a spore.
 
 private:
     void OnCreate() override;
@@ -40,7 +41,9 @@ private:
     int _attackCount = 0;           ///< Since the last strong one.
     Ref<SceneObject> DemonsporeObj;
     Ref<DemonsporAttack> StopVoiceDieEvent;
-    int _amountDamage = 0;  ///< Of a spore.
+
+    Ref<SceneObject> bed;      ///< A child that does not turn with it,
+    Asset<Template> emptyBed;  ///< and what stays in that one's place when the boss is gone.
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
 #include "engine/physics/RigidBody.h"
+#include "game/Enemies/Demonspor.h"
+#include "game/wiring/Hazard.h"
 
 namespace game {
 
@@ -36,7 +38,9 @@ Task DemonsporAttack::Attack2() {
 
 void DemonsporAttack::Throw(const Asset<Template>& spore, const SceneObject& from, Vec3 velocity) {
     const Quat roll = FromEuler({0, 0, Dice().Between(0, 360)});
-    Use<Scenes>().Spawn(spore, from.Position(), roll).Get<RigidBody>().SetVelocity(velocity);
+    SceneObject& thrown = Use<Scenes>().Spawn(spore, from.Position(), roll);
+    thrown.Get<RigidBody>().SetVelocity(velocity);
+    Hazard::SetDamageIn(thrown, DemonsporeObj->Get<Demonspor>()._amountDamage);
 }
 
 }  // namespace game

@@ -35,7 +35,7 @@ private:
     Ref<SceneObject> sporeSpawn6;
     Ref<SceneObject> sporeSpawn7;
     Ref<SceneObject> sporeSpawn8;
-    Ref<SceneObject> DemonsporeObj;
+    Ref<SceneObject> DemonsporeObj;  ///< The boss, which says how much a spore hurts.
 };
 
 }  // namespace game

@@ -14,6 +14,8 @@ constexpr std::string_view unlockedKey = "Amount Unlocked Difficulty Levels";
 constexpr int low = 1;
 constexpr int high = 3;
 constexpr int max = 4;
+/// A stored number may be anything. This keeps the strength that follows from it far from overflow.
+constexpr int mostStored = 99;
 
 struct Speeds {
     int difficulty;
@@ -38,7 +40,8 @@ void DifficultyLevelController::Describe(Type<DifficultyLevelController>& type) 
 
 void DifficultyLevelController::OnCreate() {
     const auto& preferences = Use<Preferences>();
-    difficultyLevelNumber = preferences.GetInt(chosenKey).value_or(difficultyLevelNumber);
+    difficultyLevelNumber =
+        std::min(preferences.GetInt(chosenKey).value_or(difficultyLevelNumber), mostStored);
     amountUnlockedDifficultyLevels = preferences.GetInt(unlockedKey).value_or(amountUnlockedDifficultyLevels);
 }
 

@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// A zombie's hand. Once armed, it strikes the first player or car that enters its volume.
+/// A zombie's hand. Once armed, it strikes the first player or car that is in its volume.
 class EnemyDamageTrigger final : public Component, public TriggerListener {
 public:
     static void Describe(Type<EnemyDamageTrigger>& type);
@@ -18,6 +18,7 @@ public:
 private:
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
     void PlayPunchSound();
 
     SoundList punchClips;

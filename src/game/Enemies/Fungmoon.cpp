@@ -16,10 +16,8 @@ void Fungmoon::OnTriggerEnter(Collider& other) {
 }
 
 void Fungmoon::Perish() {
-    // The burst outlives it, and so cannot ask for the damage later.
-    if (SceneObject* burst = Leave(handlePSDieEnemy.Result(), Object())) {
-        for (Hazard* hazard : burst->FindAllInTree<Hazard>()) hazard->damage = amountDamage;
-    }
+    if (SceneObject* burst = Leave(handlePSDieEnemy.Result(), Object()))
+        Hazard::SetDamageIn(*burst, amountDamage);
     ReportKill(fmt::format("Fungmoon_{}", fungmoonID));
     CountKill();
     Object().Destroy();

@@ -32,6 +32,15 @@ void Snailfreak::Provoke() {
     ShowHealth(*HPPanelTransform, *HPBarImage, HP, startHP);
 }
 
+void Snailfreak::OnStart() {
+    startHP = HP;
+    // Its agent would lift it only once it crawls, and until then it would lie sunk in the floor.
+    const Vec3 lift = axis::up * agent->lift;
+    const std::optional<Hit> floor = Use<Physics>().CastLine(
+        Object().Position() + lift, Object().Position() - lift, layers::solid, TriggerVolumes::ignore);
+    if (floor) Object().SetPosition(floor->point + lift);
+}
+
 void Snailfreak::OnFrame() {
     playerDistance = glm::distance(PlayerPosition(), Object().Position());
     if (activeState && fightState) {

@@ -20,7 +20,7 @@ public:
 private:
     void Validate() const override;
     void OnCreate() override { SetUp(snailfreakID); }
-    void OnStart() override { startHP = HP; }
+    void OnStart() override;
     void OnFrame() override;
 
     void Hunt();

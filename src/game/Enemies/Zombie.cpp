@@ -44,6 +44,7 @@ void Zombie::Describe(Type<Zombie>& type) {
     type.OPERATION(SpawnItem).OPERATION(ActiveStateTrue).OPERATION(MoveStateTrue).OPERATION(MoveStateFalse);
     type.OPERATION(DamageTriggerStateTrue).OPERATION(DamageTriggerStateFalse).OPERATION(PlayTalkSound);
     type.OPERATION(PlayFootstepSound).OPERATION(PlayAttackSound).OPERATION(PlayGetDamageSound);
+    type.OPERATION(Dissolve).OPERATION(PlayDeathSound);
 }
 
 void Zombie::Validate() const {

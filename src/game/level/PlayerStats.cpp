@@ -24,6 +24,9 @@ constexpr int pointsPerDeath = -500;
 constexpr float endOfMinute = 59.99F;
 constexpr int minutesPerHour = 60;
 
+/// A stored number may be anything. This keeps the scores far from overflow.
+constexpr int mostStored = 999'999;
+
 struct TimeBand {
     std::string_view name;
     double multiplier;
@@ -88,8 +91,11 @@ void PlayerStats::Describe(Type<PlayerStats>& type) {
 void PlayerStats::OnCreate() {
     instance = this;
     const auto& preferences = Use<Preferences>();
-    for (const Stored& each : stored) this->*each.field = preferences.GetInt(each.key).value_or(this->*each.field);
-    seconds = preferences.GetFloat(secondsKey).value_or(seconds);
+    for (const Stored& each : stored)
+        this->*each.field =
+            std::clamp(preferences.GetInt(each.key).value_or(this->*each.field), 0, mostStored);
+    if (const auto saved = preferences.GetFloat(secondsKey))
+        seconds = *saved > 0 ? std::min(*saved, endOfMinute) : 0;
 }
 
 void PlayerStats::SavePlayerStats(int amountSaveParts) {

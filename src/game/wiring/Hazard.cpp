@@ -10,6 +10,10 @@ void Hazard::Describe(Type<Hazard>& type) {
     type.FIELD(damage).FIELD(damageFrom).FIELD(interval).FIELD(killerName).FIELD(onHit).FIELD(nextHit);
 }
 
+void Hazard::SetDamageIn(SceneObject& effect, int amount) {
+    for (Hazard* hazard : effect.FindAllInTree<Hazard>()) hazard->damage = amount;
+}
+
 void Hazard::OnTriggerStay(Collider& other) {
     if (!other.HasTag("Player") || GameTime() < nextHit) return;
     nextHit = GameTime() + interval;

@@ -13,6 +13,9 @@ class Hazard : public Component, public TriggerListener {
 public:
     static void Describe(Type<Hazard>& type);
 
+    /// For all hazards on and below `effect`, which may outlive whoever made it.
+    static void SetDamageIn(SceneObject& effect, int amount);
+
     int damage = 5;
 
 private:

@@ -9,7 +9,7 @@ class CreatureTemplatesTest : public GameTest {
 protected:
     void Meet(std::string_view kind, std::string_view place) {
         Reinstall();
-        Play("load \"Test Room\"\nspawn Enemies/{} {}\nframes 2", kind, place);
+        Play("load \"Test Room\"\nspawn {} {}\nframes 2", kind, place);
     }
 
     void StepTo(float x, float z) { Object("Player").SetPosition({x, 0.82F, z}); }
@@ -27,13 +27,13 @@ struct Attack {
 };
 
 constexpr std::array<Attack, 3> attacks{
-    {{"Snailfreak", "0 0.45 12", 0.5F}, {"Snooplian", "0 0 12", 0.8F}, {"Fungmoon", "0 0 12", 0}}};
+    {{"Snailfreak", "0 0 12", 0.5F}, {"Snooplian", "0 0 12", 0.8F}, {"Fungmoon", "0 0 12", 0}}};
 
 TEST_F(CreatureTemplatesTest, EachHurtsByItsLevelAfterItsWarning) {
     for (const auto& [kind, place, warning] : attacks) {
         SCOPED_TRACE(kind);
         Meet(kind, place);
-        Play("set Enemies/{0}.localRotation.y 180\nset {0}.level 3\ncall {0}.SetDamage\nwait 0.2", kind);
+        Play("set {0}.localRotation.y 180\nset {0}.level 3\ncall {0}.SetDamage\nwait 0.2", kind);
         StepTo(0, 11.15F);
         Play("wait {}", warning);
         ExpectHealth(100);
@@ -47,9 +47,9 @@ TEST_F(CreatureTemplatesTest, WhoHeedsTheWarningIsNotHurt) {
         SCOPED_TRACE(kind);
         Meet(kind, place);
         StepTo(0, warning > 0 ? 11.15F : 10);
-        Play("wait 0.4\nexpect Enemies/{}:Animator.states[0] != \"Idle\"", kind);
+        Play("wait 0.4\nexpect {}:Animator.states[0] != \"Idle\"", kind);
         StepTo(0, 0);
-        Play("wait 6\nexpect Enemies/{}:Animator.states[0] == \"Idle\"", kind);
+        Play("wait 6\nexpect {}:Animator.states[0] == \"Idle\"", kind);
         ExpectHealth(100);
     }
 }
@@ -58,26 +58,39 @@ TEST_F(CreatureTemplatesTest, EachDiesOnceAndItsRemainsGo) {
     for (const auto& [kind, place, warning] : attacks) {
         SCOPED_TRACE(kind);
         Meet(kind, place);
-        for (EnemyPart* part : Object(fmt::format("Enemies/{}", kind)).FindAllInTree<EnemyPart>())
-            part->TakeChainsawDamage();
+        for (EnemyPart* part : Object(kind).FindAllInTree<EnemyPart>()) part->TakeChainsawDamage();
         Play("wait 0.5\nexpect count({}) == 0\nexpect count(Skeleton) == 1", kind);
         Play("wait 3\nexpect count(Skeleton) == 0\nexpect PlayerStats.amountEnemiesKilled == 1");
         ExpectHealth(100);
     }
 }
 
-TEST_F(CreatureTemplatesTest, ACrawlerFindsItsWayRoundARootedCreatureAndBites) {
-    Meet("Snailfreak", "0 0.45 8");
-    Play("spawn Enemies/Snooplian 0 0 4\nuntil PlayerInventory.amountHealth == 95 10");
+TEST_F(CreatureTemplatesTest, ACrawlerPutOnTheFloorLiesOnItBeforeItHasMoved) {
+    Meet("Snailfreak", "0 0 20");
+    Play("expect Snailfreak.position.y == 0.45");
 }
 
-TEST_F(CreatureTemplatesTest, ASporeHurtsOnceAndCanBeSteppedRound) {
+TEST_F(CreatureTemplatesTest, TheBedNeitherTurnsWithTheBossNorGoesWithIt) {
+    Meet("Demonspore", "15 0 0");
+    Play("wait 2\nset Demonspor.HP 0\nframes 2");
+    EXPECT_LT(Object("Demonspore").Forward().x, -0.9F);
+    EXPECT_TRUE(Object("Vent 1").IsActiveInScene());
+    EXPECT_NEAR(glm::distance(Object("Vent 1").Position(), Vec3(15, 0.45F, 5)), 0, 0.01F);
+}
+
+TEST_F(CreatureTemplatesTest, ACrawlerFindsItsWayRoundARootedCreatureAndBites) {
+    Meet("Snailfreak", "0 0 8");
+    Play("spawn Snooplian 0 0 4\nuntil PlayerInventory.amountHealth == 95 10");
+}
+
+TEST_F(CreatureTemplatesTest, ASporeHurtsOnceByItsThrowersDamageAndCanBeSteppedRound) {
     for (const float aside : {0.0F, 1.2F}) {
         Meet("Demonspore", "0 0 7");
-        Play("set Boss.localRotation.y 180\nuntil count(Hazard) == 1 1.2\nset Demonspor.maxDistance 0");
+        Play("call Demonspor.SetHPAndDamage 1000 12");
+        Play("set Demonspore.localRotation.y 180\nuntil count(Hazard) == 1 1.2\nset Demonspor.maxDistance 0");
         StepTo(aside, 0);
         Play("wait 4");
-        ExpectHealth(aside > 0 ? 100 : 93);
+        ExpectHealth(aside > 0 ? 100 : 88);
         Play("wait 8");
         EXPECT_EQ(Spores(), 0);
     }
@@ -85,7 +98,7 @@ TEST_F(CreatureTemplatesTest, ASporeHurtsOnceAndCanBeSteppedRound) {
 
 TEST_F(CreatureTemplatesTest, TheBossThrowsFourSporesThenEightAndThreeCrawlersAndDiesOnce) {
     Meet("Demonspore", "0 0 9");
-    Play("set Boss.localRotation.y 180\nwait 1.3");
+    Play("set Demonspore.localRotation.y 180\nwait 1.3");
     EXPECT_EQ(Spores(), 1);
     // Those that miss fly on for longer than this.
     int thrown = 1;
@@ -102,7 +115,7 @@ TEST_F(CreatureTemplatesTest, TheBossThrowsFourSporesThenEightAndThreeCrawlersAn
 
     Play(R"(set Demonspor.HP 0
             wait 1
-            expect Boss.active == false)");
+            expect Demonspore.active == false)");
     EXPECT_NE(GetWorld().FindByName("Effects/Demonspore Death"), nullptr);
     Play(R"(wait 7.5
             expect PlayerStats.amountEnemiesKilled == 1

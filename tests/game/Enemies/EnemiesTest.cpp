@@ -37,6 +37,23 @@ TEST_F(EnemiesTest, AWokenZombieWalksRoundTheWallAndStrikesOncePerSwingUntilTheP
             expect Bob:Animator.parameters.Walk == 0)");
 }
 
+TEST_F(EnemiesTest, AHandThatAlreadyTouchesThePlayerStrikesOnceWhenItIsArmed) {
+    Play(R"(set "Ann/Bones/Right Hand/Ann":SphereCollider.radius 10
+            wait 0.2
+            expect PlayerInventory.amountHealth == 100
+            call Ann:Zombie.DamageTriggerStateTrue
+            wait 0.2
+            expect PlayerInventory.amountHealth == 85)");
+}
+
+TEST_F(EnemiesTest, AbsurdStoredNumbersOverflowNeitherStrengthNorScore) {
+    Play(R"(store "Difficulty Level Number" 2000000000
+            store "Chapter 1 Amount Enemies Killed" 2000000000
+            load "Enemy Yard"
+            expect Ann:Zombie.amountHealth == 5000
+            expect PlayerStats.scoreEnemiesKilled > 0)");
+}
+
 TEST_F(EnemiesTest, AFeedingZombieLooksUpWhenThePlayerComesNearEvenAsleep) {
     Play("expect Bob:Animator.parameters.Biting == 1");
     PutPlayer(-5, 0);

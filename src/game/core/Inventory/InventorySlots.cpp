@@ -9,6 +9,7 @@
 #include "engine/ui/Rect.h"
 #include "game/Singleton.h"
 #include "game/core/Inventory/PlayerInventory.h"
+#include "game/core/Player/PlayerTrigger.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,7 @@ std::string SlotName(std::string_view key) { return fmt::format("{} Slot", key);
 }  // namespace
 
 void InventorySlots::Describe(Type<InventorySlots>& type) {
+    type.READ_ONLY(playerTrigger, Aim).READ_ONLY(playerInventory, Inventory);
     type.FIELD(itemSlots).FIELD(selectedItemSlot).FIELD(interactableObjectName);
     type.FIELD(amountInventorySlots).FIELD(amountInventoryClosedSlots);
     type.FIELD(inventorySlot).FIELD(inventoryClosedSlot).FIELD(itemSlot);
@@ -46,6 +48,9 @@ void InventorySlots::Describe(Type<InventorySlots>& type) {
     type.OPERATION(SetTakeItemButtonState).OPERATION(SetActiveTakeItemButton);
     type.OPERATION(TakeItem).OPERATION(NotTakeItem).OPERATION(RemoveItem);
 }
+
+Ref<PlayerTrigger> InventorySlots::Aim() const { return PlayerTrigger::instance; }
+Ref<PlayerInventory> InventorySlots::Inventory() const { return PlayerInventory::instance; }
 
 Task InventorySlots::Initialization() {
     if (!RegisterOrLeave(*this)) co_return;
@@ -115,7 +120,7 @@ void InventorySlots::CheckCountItemSlots() {
 }
 
 void InventorySlots::Drop(const Asset<Item>& item) {
-    PlayerInventory::instance->RemoveItem(item, 1);
+    Inventory()->RemoveItem(item, 1);
     FindAndDestroyItemSlot(item.Address());
 }
 

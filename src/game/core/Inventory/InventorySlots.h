@@ -7,6 +7,9 @@
 
 namespace game {
 
+class PlayerInventory;
+class PlayerTrigger;
+
 /// Shows or hides something that belongs to the selection, and tags it so that it vanishes with it.
 void ShowAsSelected(SceneObject& object, bool selected);
 
@@ -48,6 +51,10 @@ public:
     int amountInventoryClosedSlots = 0;
 
 private:
+    // Not kept from its start, which comes only when its window first opens.
+    Ref<PlayerTrigger> Aim() const;
+    Ref<PlayerInventory> Inventory() const;
+
     void FitPanel();
     void Drop(const Asset<Item>& item);
     Asset<Item> SelectedItem() const;

@@ -80,7 +80,7 @@ void InventorySlots::InfoItem(const Ref<ItemSlot>& currentItemSlot) {
     throwAwayCaption.ShowOn(*removeItemText);
 
     if (const ItemKind* kind = FindUsableKind(item.Address()))
-        SetTakeItemButtonState((*PlayerInventory::instance).*kind->model);
+        SetTakeItemButtonState((*Inventory()).*kind->model);
     if (const Purpose* purpose = PurposeAtHand(item, interactableObjectName))
         purpose->caption.ShowOn(*takeItemText);
     UIManager::instance->PlayButtonSound(UIManager::ordinaryClick);
@@ -105,7 +105,7 @@ void InventorySlots::ChangeTakeItemText(const std::string& actionNameRU, const s
 Asset<Item> InventorySlots::SelectedItem() const {
     if (!selectedItemSlot || selectedItemSlot->Object().IsDoomed()) return {};
     const bool selected = selectedItemSlot->selectItemImage->HasTag(selectedTag);
-    if (!selected || !PlayerInventory::instance->Carries(selectedItemSlot->item)) return {};
+    if (!selected || !Inventory()->Carries(selectedItemSlot->item)) return {};
     return selectedItemSlot->item;
 }
 
@@ -114,16 +114,16 @@ void InventorySlots::TakeItem() {
     if (!item) return;
     SetActiveTakeItemButton(0);
     inventoryButtton->SetOn(false);
-    PlayerInventory::instance->TakeItem(item);
+    Inventory()->TakeItem(item);
     const Purpose* purpose = PurposeAtHand(item, interactableObjectName);
-    if (purpose && purpose->HasTarget()) PlayerTrigger::instance->InteractObject();
+    if (purpose && purpose->HasTarget()) Aim()->InteractObject();
 }
 
 void InventorySlots::NotTakeItem() {
     const Asset<Item> item = SelectedItem();
     if (!item) return;
     SetActiveTakeItemButton(1);
-    PlayerInventory::instance->NotTakeItem(item);
+    Inventory()->NotTakeItem(item);
 }
 
 void InventorySlots::RemoveItem() {

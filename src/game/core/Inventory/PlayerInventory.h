@@ -58,6 +58,8 @@ public:
     void NotTakeItem(const Asset<Item>& item);
     /// Drops it into the world unless `spawnState` is 0. The caller destroys its cell.
     void RemoveItem(const Asset<Item>& item, int spawnState);
+    /// A copy where the hand model is. If none can be made, the backpack gets the item back.
+    Task SpawnItem(AssetAddress<Template> itemPrefab, Ref<SceneObject> itemObject);
 
     void UseBeefTin() { Consume("Beef Tin"); }
     void UseWaterBottle() { Consume("Water Bottle"); }
@@ -112,6 +114,15 @@ public:
     void ReloadWeapon();
     /// The gun's clip ends a reload by calling this with false.
     void AimReloadAnimation(bool state);
+    /// Ends the held gun's reload, if it has begun one, and loads no more rounds.
+    void CancelReload();
+    /// The two halves of a reload: the gun's clip, and the rounds.
+    void ReloadPistolAnimation() { PlayReloadClip(pistolGun); }
+    void ReloadRevolverAnimation() { PlayReloadClip(revolverGun); }
+    void ReloadShotgunAnimationStart() { PlayReloadClip(shotgunGun); }
+    void ReloadPistol() { Reload(&pistolGun); }
+    void ReloadRevolver() { Reload(&revolverGun); }
+    void ReloadShotgun() { Reload(&shotgunGun); }
 
     List<Asset<Item>> takenItemsList;  ///< One entry for each unit. The backpack's room limits its length.
     List<std::string> foundItemsList;  ///< The keys of all that was added in this level, each once.
@@ -132,7 +143,7 @@ private:
     void PutAway(const ItemKind& kind);
     void Consume(std::string_view key);
     void UseUp(const Asset<Item>& item);
-    Task SpawnItem(const ItemKind* kind);
+    void Restore(const ItemKind& kind);
 
     void TakeWeapon(std::string_view key);
     void PutWeaponAway(std::string_view key);
@@ -144,7 +155,7 @@ private:
     int RoundsToLoad(const Gun& gun) const;
     void LoadRounds(const Gun& gun, int most);
     Routine Reload(const Gun* gun);
-    void CancelReload();
+    void PlayReloadClip(const Gun& gun);
     void WriteAmmunition();
 
     std::string leftItemSavedName;

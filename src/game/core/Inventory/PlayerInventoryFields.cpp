@@ -75,7 +75,9 @@ void DescribeOperations(Type<PlayerInventory>& type) {
     type.OPERATION(TakeShotgun).OPERATION(TakeСhainsaw).OPERATION(DestroyAxe);
     type.OPERATION(SetStateWeaponButtonsInGroup1).OPERATION(SetStateWeaponButtonsInGroup2);
     type.OPERATION(SetStateWeaponButtonsInGroup3).OPERATION(GetWeaponButtonsState).OPERATION(ReloadWeapon);
-    type.OPERATION(AimReloadAnimation);
+    type.OPERATION(AimReloadAnimation).OPERATION(ReloadPistolAnimation).OPERATION(ReloadRevolverAnimation);
+    type.OPERATION(ReloadShotgunAnimationStart).OPERATION(ReloadPistol).OPERATION(ReloadRevolver);
+    type.OPERATION(ReloadShotgun).OPERATION(SpawnItem);
 }
 
 }  // namespace

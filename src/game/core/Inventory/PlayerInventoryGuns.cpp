@@ -38,13 +38,17 @@ void PlayerInventory::ReloadWeapon() {
     if (!gun || weaponReloadState || RoundsToLoad(*gun) == 0) return;
     if (PlayerTrigger::instance && PlayerTrigger::instance->attackState) return;
 
-    auto& animator = (this->*gun->model)->Get<Animator>();
-    animator.SetTrigger(gun->reloadTrigger);
-    if (gun->shellSeconds > 0)
-        animator.SetFloat("Shotgun Reload Number", static_cast<float>(RoundsToLoad(*gun)));
+    PlayReloadClip(*gun);
     this->*gun->reloadState = true;
     AimReloadAnimation(true);
     Reload(gun);
+}
+
+void PlayerInventory::PlayReloadClip(const Gun& gun) {
+    auto& animator = (this->*gun.model)->Get<Animator>();
+    animator.SetTrigger(gun.reloadTrigger);
+    if (gun.shellSeconds > 0)
+        animator.SetFloat("Shotgun Reload Number", static_cast<float>(RoundsToLoad(gun)));
 }
 
 void PlayerInventory::AimReloadAnimation(bool state) {

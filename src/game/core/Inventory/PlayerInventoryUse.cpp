@@ -55,28 +55,33 @@ void PlayerInventory::RemoveItem(const Asset<Item>& item, int spawnState) {
 
     Count(*kind, -1);
     if (InLeftHand(this->*kind->model) || InRightHand(this->*kind->model)) PutAway(*kind);
-    if (spawnState != 0) SpawnItem(kind);
+    if (spawnState != 0) SpawnItem(this->*kind->prefab, this->*kind->model);
 }
 
-Task PlayerInventory::SpawnItem(const ItemKind* kind) {
-    const Load<Template> load = Use<Assets>().Request(this->*kind->prefab);
-    handleItemPrefab = load;
+Task PlayerInventory::SpawnItem(AssetAddress<Template> itemPrefab, Ref<SceneObject> itemObject) {
+    const Load<Template> load = handleItemPrefab = Use<Assets>().Request(itemPrefab);
     co_await load;
-
     bool dropped = false;
     if (load.Result()) {
         Guard([&] {
-            const SceneObject& model = *(this->*kind->model);
-            Use<Scenes>().Spawn(load.Result(), model.Position(), model.Rotation());
+            Use<Scenes>().Spawn(load.Result(), itemObject->Position(), itemObject->Rotation());
             dropped = true;
         });
     }
     if (dropped) co_return;
 
-    // Not through `AddItem`: an overflowing backpack would try to drop it again, for ever.
-    Count(*kind, +1);
-    takenItemsList.push_back(this->*kind->item);
-    InventorySlots::instance->MakeItemSlot(this->*kind->item);
+    const std::span<const ItemKind> kinds = ItemKinds();
+    const auto kind = std::ranges::find_if(kinds, [&](const ItemKind& each) {
+        return (this->*each.prefab).address == itemPrefab.address && this->*each.model == itemObject;
+    });
+    if (kind != kinds.end()) Restore(*kind);
+}
+
+// Not through `AddItem`: an overflowing backpack would try to drop it again, for ever.
+void PlayerInventory::Restore(const ItemKind& kind) {
+    Count(kind, +1);
+    takenItemsList.push_back(this->*kind.item);
+    InventorySlots::instance->MakeItemSlot(this->*kind.item);
 }
 
 void PlayerInventory::Consume(std::string_view key) {

@@ -1,5 +1,5 @@
-#include "game/UI/Shop/Shop.h"
 #include "game/core/Player/PlayerController.h"
+#include "game/UI/Shop/Shop.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/Mixer.h"
@@ -27,7 +27,12 @@ void PlayerController::Describe(Type<PlayerController>& type) {
     type.FIELD(leftFingerState).FIELD(rightFingerState).FIELD(leftFingerId).FIELD(rightFingerId);
     type.FIELD(moveTouchStartPosition).FIELD(moveVector).FIELD(lookVector);
 
-    type.FIELD(inventoryAnimation).FIELD(UIAnimator).FIELD(HUDCanvas).FIELD(runButton).FIELD(deathWindow).FIELD(shop);
+    type.FIELD(inventoryAnimation)
+        .FIELD(UIAnimator)
+        .FIELD(HUDCanvas)
+        .FIELD(runButton)
+        .FIELD(deathWindow)
+        .FIELD(shop);
     type.FIELD(gameObjects).FIELD(enemies);
 
     type.FIELD(footstepSound).FIELD(footstepWalkSpeed).FIELD(footstepRunSpeed);
@@ -39,7 +44,7 @@ void PlayerController::Describe(Type<PlayerController>& type) {
         .FIELD(voiceJumpSound);
     type.FIELD(voiceGetDamageClips).FIELD(voiceGetDamageSound).FIELD(voiceDeathClips).FIELD(voiceDeathSound);
     type.FIELD(voiceBreathSounds).FIELD(voiceBreath1Sound).FIELD(voiceBreath2Sound).FIELD(voiceBreath3Sound);
-    type.FIELD(letterSound);
+    type.FIELD(letterSound).READ_ONLY(playerAudioMixer, MixerParameters);
 
     type.OPERATION(MoveState).OPERATION(RunStart).OPERATION(RunEnd).OPERATION(Jump).OPERATION(Squat);
     type.OPERATION(MoveFrom)
@@ -51,7 +56,8 @@ void PlayerController::Describe(Type<PlayerController>& type) {
         .OPERATION(RightFingerState)
         .OPERATION(NullSurface)
         .OPERATION(PlayLetterSound);
-    type.OPERATION(GetDamage).OPERATION(Revive);
+    type.OPERATION(GetDamage).OPERATION(Death).OPERATION(Revive);
+    type.OPERATION(PlayGetDamageSound).OPERATION(PlayDeathSound);
 }
 
 void PlayerController::Validate() const {

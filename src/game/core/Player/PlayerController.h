@@ -120,6 +120,7 @@ private:
     void PlayDeathSound();
 
     // PlayerControllerSounds.cpp
+    NameMap<float> MixerParameters() const;
     void Breathe();
     void CheckFloor();
     void SoundFootsteps();

@@ -1,3 +1,4 @@
+#include "engine/audio/Mixer.h"
 #include "engine/base/Random.h"
 #include "game/Layers.h"
 #include "game/core/Player/PlayerController.h"
@@ -24,6 +25,10 @@ constexpr std::array<BreathBand, 4> breathBands{{
 }};
 
 }  // namespace
+
+NameMap<float> PlayerController::MixerParameters() const {
+    return {{std::string(Mixer::masterVolume), Use<Mixer>().Parameter(Mixer::masterVolume)}};
+}
 
 void PlayerController::Breathe() {
     const std::array breaths{&*voiceBreath1Sound, &*voiceBreath2Sound, &*voiceBreath3Sound};

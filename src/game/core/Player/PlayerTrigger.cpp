@@ -5,12 +5,12 @@
 #include "engine/physics/Physics.h"
 #include "game/Enemies/EnemyPart.h"
 #include "game/Singleton.h"
-#include "game/core/Inventory/InventorySlots.h"
 #include "game/core/Interactables/InteractableObject.h"
+#include "game/core/Inventory/InventorySlots.h"
 #include "game/core/Inventory/Item.h"
+#include "game/core/Inventory/PlayerInventory.h"
 #include "game/core/Player/PlayerCamera.h"
 #include "game/core/Player/PlayerController.h"
-#include "game/core/Inventory/PlayerInventory.h"
 
 namespace game {
 namespace {
@@ -33,6 +33,8 @@ void PlayerTrigger::Describe(Type<PlayerTrigger>& type) {
 
     type.OPERATION(Shot).OPERATION(PickUpItem).OPERATION(InteractObject).OPERATION(PressedE);
     type.OPERATION(CloseBug).OPERATION(InventoryDown).OPERATION(InventoryUp).OPERATION(SetInteractObjectText);
+    type.OPERATION(CheckTakenWeapon).OPERATION(ChainsawStop).OPERATION(GetDamageEnemy).OPERATION(SpawnBlood);
+    type.OPERATION(SetActiveAim).OPERATION(SetImageAim1).OPERATION(SetImageAim2);
     type.OPERATION(SetActiveTrueAim2_1Hit).OPERATION(SetActiveFalseAim2_1Hit);
     type.OPERATION(SetActiveTrueAim2_2Hit).OPERATION(SetActiveFalseAim2_2Hit);
 }
@@ -61,7 +63,8 @@ void PlayerTrigger::OnFrame() {
 }
 
 void PlayerTrigger::LowerHandsAtWalls() {
-    triggerEnterState = Use<Physics>().OverlapsSphere(Object().Position(), wallTestRadius, triggerEnterLayers);
+    triggerEnterState =
+        Use<Physics>().OverlapsSphere(Object().Position(), wallTestRadius, triggerEnterLayers);
     if (triggerEnterState == inventoryDownState) return;
     inventoryDownState = triggerEnterState;
     if (inventoryDownState) {

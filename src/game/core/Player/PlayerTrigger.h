@@ -65,7 +65,7 @@ private:
     /// Returns the picture that goes with it; none for a kind without a prompt.
     std::optional<std::string_view> ShowObjectPrompt(const InteractableObject& aimed);
     void SetActiveAim(int aimNumber);
-    void SetImageAim1(std::string_view imageName);
+    void SetImageAim1(const std::string& imageName);
     void SetImageAim2(const Asset<Texture>& sprite, Color tint);
 
     // PlayerTriggerAttacks.cpp

@@ -2,10 +2,10 @@
 #include <array>
 
 #include "engine/ui/Image.h"
-#include "game/core/Inventory/InventorySlots.h"
 #include "game/UI/Phrase.h"
 #include "game/UI/UIManager.h"
 #include "game/core/Interactables/InteractableObject.h"
+#include "game/core/Inventory/InventorySlots.h"
 #include "game/core/Inventory/PlayerInventory.h"
 #include "game/core/Player/PlayerTrigger.h"
 
@@ -69,7 +69,7 @@ void PlayerTrigger::ShowPrompt() {
     const std::string_view itemPicture = currentInteractableItem ? "Hand 2" : "";
     const std::optional<std::string_view> objectPicture =
         currentInteractableObject ? ShowObjectPrompt(*currentInteractableObject) : std::nullopt;
-    SetImageAim1(objectPicture.value_or(itemPicture));
+    SetImageAim1(std::string(objectPicture.value_or(itemPicture)));
 }
 
 std::optional<std::string_view> PlayerTrigger::ShowObjectPrompt(const InteractableObject& aimed) {
@@ -97,7 +97,7 @@ void PlayerTrigger::SetActiveAim(int aimNumber) {
     aim3->SetActive(aimNumber == plainReticle);
 }
 
-void PlayerTrigger::SetImageAim1(std::string_view imageName) {
+void PlayerTrigger::SetImageAim1(const std::string& imageName) {
     hand1Image->SetActive(imageName == "Hand 1");
     hand2Image->SetActive(imageName == "Hand 2");
     doorImage->SetActive(imageName == "Door");

@@ -161,6 +161,24 @@ TEST_F(Weapons, ABladeSwappedInMidSwingComesBackUnarmed) {
             expect Zombie.amountHealth == 100)");
 }
 
+TEST_F(Weapons, HidingTheHandsInMidShotOrMidReloadBlocksNoGun) {
+    for (const char* button : {"Shot Button", "Reload Button"}) {
+        SCOPED_TRACE(button);
+        Begin("Revolver", 1);
+        Play(R"(set PlayerInventory.amountRevolverBullets 3
+                set PlayerInventory.amountRevolverSpareBullets 10
+                tap "{}"
+                set Arms.active false
+                wait 0.5
+                set Arms.active true
+                set PlayerInventory.amountRevolverBullets 2
+                tap "Shot Button"
+                wait 3
+                expect PlayerInventory.amountRevolverBullets == 1)",
+             button);
+    }
+}
+
 TEST_F(Weapons, TheChainsawCutsABarricadeAndStopsWhenItsFuelIsGone) {
     Begin("Сhainsaw");
     Play(R"(spawn Usable 0 1.7 1.2

@@ -24,6 +24,9 @@ public:
     void AttackStateFalse();
 
     Weapons thisWeapon = Weapons::empty;
+
+private:
+    void OnEnable() override;
 };
 
 }  // namespace game
