@@ -11,6 +11,7 @@
 #include "engine/renderer/Framebuffers.h"
 #include "engine/renderer/ListPainter.h"
 #include "engine/renderer/ParticleGatherer.h"
+#include "engine/renderer/Regroup.h"
 #include "engine/renderer/SceneGatherer.h"
 #include "engine/renderer/Sky.h"
 #include "engine/renderer/WarmUp.h"
@@ -65,6 +66,7 @@ private:
     int sceneChanges = 0;
     std::vector<Piece> pieces;
     DrawList onScreen;
+    DrawList regrouped;
     DrawList inWorld;
     DrawList particles;
 };
@@ -157,7 +159,8 @@ void Renderer::Parts::DrawOverlay() {
     Mat4 pixelsToClip = glm::ortho(0.0F, size.x, 0.0F, size.y);
     pixelsToClip[2].z = 0;
     glDisable(GL_DEPTH_TEST);
-    lists.Paint(onScreen, pixelsToClip);
+    Regroup(onScreen, regrouped);
+    lists.Paint(regrouped, pixelsToClip);
 }
 
 Renderer::Renderer(World& world) : parts(std::make_unique<Parts>(world)) {}
