@@ -21,7 +21,8 @@ private:
     void OnStart() override;
     void Hear(AdType adType, AdNews news, const std::string& error);
 
-    std::string _placementName;  ///< Of the ad that is showing.
+    /// Of the ad that is showing.
+    std::string _placementName;  // NOLINT(readability-identifier-naming)
 };
 
 /// Starts the ad SDK. Every copy does so again.

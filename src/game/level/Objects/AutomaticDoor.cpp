@@ -37,8 +37,8 @@ void AutomaticDoor::OnTriggerEnter(Collider& other) {
 
 void AutomaticDoor::OnTriggerExit(Collider& other) {
     if (!IsBody(other)) return;
-    if (numberState > 0 && --numberState > 0) return;
-    animator->SetTrigger("Door Close");
+    if (numberState > 0) --numberState;
+    if (numberState == 0) animator->SetTrigger("Door Close");
 }
 
 void AutomaticDoor::AdvanceStory() {

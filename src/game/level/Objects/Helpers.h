@@ -68,7 +68,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-    bool IsInCollider = false;
+    bool IsInCollider = false;  // NOLINT(readability-identifier-naming)
 };
 
 }  // namespace game
