@@ -8,7 +8,9 @@ class HouseTest : public GameTest {
 protected:
     void Begin() { Play("load House\ntap \"Skip Intro\"\nwait 1"); }
 
-    void ThrowAway(const char* key) { Play("select \"{}\"\ntap \"Throw Away\"\ntap \"Inventory Button\"", key); }
+    void ThrowAway(const char* key) {
+        Play("select \"{}\"\ntap \"Throw Away\"\ntap \"Inventory Button\"", key);
+    }
 
     void Drink() {
         Play(R"(use "Water Bottle Item"
@@ -81,13 +83,15 @@ TEST_F(HouseTest, TheChainCatchesUpWhenTheWaterIsLeftUntilLate) {
             tap "Tutorial Revolver"
             walk "Forester House Trigger 5"
             tap "Tutorial OK"
+            tap "Crowbar Button"
+            walk "Water Bottle Item"
             expect Tasks.targetTaskText.text == "Drink water")");
     Drink();
     for (const char* text : {"Open the door", "Kill the red plant", "Find a revolver", "Turn on the radio"})
         AwaitTarget(text);
 
     // Tutorial 1 has come between 3.2 and 4, and must not have taken the latter's OK.
-    Play("walk -2 9.2");
+    Play("walk -2 9.2\ntap \"Revolver Button\"");
     ShootTheSleeper();
     Play("use \"Battery Item\"");
     TurnOnTheRadioAndLeave();
