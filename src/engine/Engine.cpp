@@ -5,10 +5,12 @@
 #include "engine/assets/Scenes.h"
 #include "engine/graphics/GraphicsModule.h"
 #include "engine/input/InputModule.h"
-#include "engine/particles/ParticlesModule.h"
 #include "engine/navigation/NavigationModule.h"
+#include "engine/particles/ParticlesModule.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/streaming/StreamingModule.h"
 #include "engine/ui/UiModule.h"
+#include "engine/vehicle/VehicleModule.h"
 #include "engine/world/Screen.h"
 
 namespace engine {
@@ -28,6 +30,8 @@ void AddEngine(World& world, const EngineOptions& options) {
     AddGraphics(world);
     AddParticles(world);
     AddUi(world);
+    AddStreaming(world);
+    AddVehicles(world);
 }
 
 }  // namespace engine

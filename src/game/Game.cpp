@@ -3,6 +3,11 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/world/Reflect.h"
 #include "engine/world/World.h"
+#include "game/Car/ActivatorWheelPhysicMaterial.h"
+#include "game/Car/Barrel.h"
+#include "game/Car/CarCamera.h"
+#include "game/Car/CarSimpleConfig.h"
+#include "game/Car/RoadChunkSpawner.h"
 #include "game/Enemies/Demonspor.h"
 #include "game/Enemies/DifficultyLevelController.h"
 #include "game/Enemies/Enemies.h"
@@ -92,6 +97,10 @@ void AddGame(World& world) {
     // render
     classes.COMPONENT(ObjectOutline).COMPONENT(LightmapsData);
     classes.COMPONENT(Character).COMPONENT(GpuInctancingEnabler).COMPONENT(AnimationStopTimer).COMPONENT(LookAt);
+
+    // Car
+    classes.COMPONENT(CarSimpleConfig).COMPONENT(Barrel).COMPONENT(RoadChunkSpawner);
+    classes.COMPONENT(ActivatorWheelPhysicMaterial).COMPONENT(CarCamera);
 
     // wiring
     classes.COMPONENT(When).COMPONENT(WhenEntered).COMPONENT(WhenEnabled).COMPONENT(WhenDestroyed);

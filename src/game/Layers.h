@@ -30,7 +30,7 @@ inline constexpr std::array<engine::LayerMeeting, 6> meetings{{
     {ragdolls, {world, used, floors, barricades}},
     {enemyBodies, {volumes}},
     {enemyHands, {player, car}},
-    {car, {world, used, floors, barricades, enemyBodies, volumes}},
+    {car, {world, used, floors, barricades, items, enemyBodies, volumes}},
 }};
 }  // namespace layers
 

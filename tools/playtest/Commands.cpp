@@ -12,6 +12,7 @@
 #include "engine/ui/Inspection.h"
 #include "game/core/Inventory/Item.h"
 #include "playtest/Backpack.h"
+#include "playtest/Drive.h"
 #include "playtest/Fight.h"
 #include "playtest/Fingers.h"
 #include "playtest/Monkey.h"
@@ -156,6 +157,7 @@ constexpr Command commands[] = {
     {"advance", Go<Temper::fighting>},
     {"use", UseObject},
     {"fight", [](Line& line) { Fight(line.session, Foes::near); }},
+    {"drive", [](Line& line) { Drive(line.session, line.words.Take<std::string>()); }},
     {"select", [](Line& line) { SelectInBackpack(line.session, line.words.Take<std::string>()); }},
     {"take", [](Line& line) { TakeFromBackpack(line.session, line.words.Take<std::string>()); }},
     {"monkey", [](Line& line) { Monkey(line.session, line.words.Take<float>()); }},

@@ -8,14 +8,14 @@ namespace {
 
 constexpr float dragSeconds = 0.25F;
 
+}  // namespace
+
 Vec2 SpotOn(const SceneObject& control) {
     const FingerSpot spot = FindFingerSpot(control);
     if (!spot.pixel)
         throw Fault("expected to reach \"{}\", found that it {}", control.FullPath(), spot.obstacle);
     return *spot.pixel;
 }
-
-}  // namespace
 
 void Finger::Land(Vec2 pixel) {
     session.GetWorld().Use<Touches>().Down(id, pixel);

@@ -8,7 +8,15 @@ namespace playtest {
 class Finger {
 public:
     /// Their identifiers lie far above those that scripts use.
-    enum class Role : std::uint8_t { tapping = 200, looking, walking };
+    enum class Role : std::uint8_t {
+        tapping = 200,
+        looking,
+        walking,
+        steeringLeft,
+        steeringRight,
+        accelerating,
+        braking
+    };
 
     Finger(Session& owner, Role role) : session(owner), id(static_cast<int>(role)) {}
     Finger(const Finger&) = delete;
@@ -29,8 +37,11 @@ private:
     std::optional<Vec2> position;
 };
 
-/// Holds a finger on a control, for one frame at least, and lifts it for one more. These two raise a `Fault`
-/// if the control is hidden, covered or off the screen.
+/// Where a finger would reach a control. This and the next two raise a `Fault` if it is hidden, covered or
+/// off the screen.
+Vec2 SpotOn(const SceneObject& control);
+
+/// Holds a finger on a control, for one frame at least, and lifts it for one more.
 void Press(Session& session, const SceneObject& control, float seconds = 0);
 
 /// Lands on a control and slides by so many pixels.

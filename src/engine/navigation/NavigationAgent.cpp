@@ -8,7 +8,7 @@ namespace engine {
 
 void NavigationAgent::Describe(Type<NavigationAgent>& type) {
     type.FIELD(destination).FIELD(stopped).FIELD(speed).FIELD(turnSpeed).FIELD(radius);
-    type.FIELD(stoppingDistance).FIELD(lift).READ_ONLY(onMesh, IsOnMesh);
+    type.FIELD(stoppingDistance).FIELD(lift).FIELD(roams).READ_ONLY(onMesh, IsOnMesh);
 }
 
 NavigationAgent::NavigationAgent() = default;

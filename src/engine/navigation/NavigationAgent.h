@@ -26,6 +26,10 @@ public:
     std::optional<Vec3> destination;
     bool stopped = false;  ///< Others still walk round it.
 
+    /// For land that is streamed in, and so has no mesh: it walks straight at its destination, as far as
+    /// there is ground and no wall.
+    bool roams = false;
+
     float speed = 1.5F;        ///< Metres per second.
     float turnSpeed = 240.0F;  ///< Degrees per second.
     float radius = 0.35F;      ///< Towards agents and obstacles, whatever its scale. Walls are baked in.

@@ -56,6 +56,7 @@ public:
 
 private:
     friend class Collider;
+    friend class WheelCollider;
     friend class physics::Motion;
 
     void OnEnable() override { Refresh(); }

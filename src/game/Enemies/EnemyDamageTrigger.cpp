@@ -1,6 +1,7 @@
 #include "game/Enemies/EnemyDamageTrigger.h"
 
 #include "engine/assets/Assets.h"
+#include "game/Car/CarSimpleConfig.h"
 #include "game/Layers.h"
 #include "game/core/Functions.h"
 #include "game/core/Player/PlayerController.h"
@@ -28,6 +29,7 @@ void EnemyDamageTrigger::OnTriggerEnter(Collider& other) {
     }
     if (other.Object().Layer() == layers::car) {
         activeState = false;
+        other.Object().Top().Get<CarSimpleConfig>().TakeZombieDamage();
         if (const Asset<Template> sparks = handleSparksVFX.Result())
             Use<Scenes>().Spawn(sparks, Object().Position(), Object().Rotation());
     }

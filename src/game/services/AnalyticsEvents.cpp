@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/platform/Preferences.h"
+#include "game/Car/CarSimpleConfig.h"
 #include "game/Singleton.h"
 #include "game/core/Functions.h"
 #include "game/core/Inventory/PlayerInventory.h"
@@ -26,6 +27,7 @@ void AnalyticsEvents::OnStart() {
 
 void AnalyticsEvents::SendLevelEvent(const std::string& eventName, const std::string& eventLevelName) {
     const bool onFoot = levelName != levels::road && levelName != levels::menu;
+    if (levelName == levels::road && CarSimpleConfig::instance) CarSimpleConfig::instance->GetParameters();
     if (onFoot && PlayerInventory::instance) PlayerInventory::instance->GetParameters();
     SendToBoth(eventName + "_" + eventLevelName, {{"Amount_Health", amountHealth}});
 }
@@ -64,6 +66,7 @@ void AnalyticsEvents::SendPlayerDeathEvent() {
 }
 
 void AnalyticsEvents::SendRoadEvent(const std::string& eventName) {
+    if (CarSimpleConfig::instance) CarSimpleConfig::instance->GetParameters();
     SendToBoth(eventName, {{"Time", time},
                            {"Total_Score", totalScore},
                            {"Amount_Health", amountHealth},

@@ -96,10 +96,11 @@ const std::vector<Kind>& Kinds() {
 /// The kind of a part, once its keys are known to be that kind's.
 const Kind& KindOf(const Node& part) {
     std::vector<std::string_view> known{
-        "let",    "seed",     "repeat",    "divide", "taper",    "lean",  "bend",  "rough", "omit",
-        "inside", "twoSided", "color",     "along",  "material", "tile",  "paint", "tint",  "vary",
-        "mottle", "smooth",   "occlusion", "uv",     "crop",     "scale", "turn",  "at",    "on",
-        "jitter", "mirror",   "snow",      "droop",  "collider", "rig", "bone", "cell", "keep", "without"};
+        "let",  "seed",   "repeat",   "divide", "taper",     "lean",     "bend",  "rough",
+        "omit", "inside", "twoSided", "color",  "along",     "material", "tile",  "paint",
+        "tint", "vary",   "mottle",   "smooth", "occlusion", "uv",       "crop",  "scale",
+        "turn", "at",     "on",       "jitter", "mirror",    "snow",     "droop", "collider",
+        "rig",  "bone",   "cell",     "keep",   "without",   "cut"};
     const auto kind = std::ranges::find_if(Kinds(), [&](const Kind& each) { return part.Find(each.key); });
     if (kind == Kinds().end()) {
         for (const Kind& each : Kinds()) known.push_back(each.key);

@@ -29,11 +29,11 @@ void Crowd::ForgetMap() {
 
 void Crowd::Advance() {
     const float seconds = world.clock.delta;
-    if (walkers.empty() || seconds <= 0 || !GetMap()) return;
+    if (walkers.empty() || seconds <= 0) return;
 
     int walking = 0;
     for (Walker* walker : walkers) {
-        walker->FollowObject(*map);
+        walker->FollowObject(GetMap());
         if (walker->WantsToWalk()) ++walking;
     }
     if (walking == 0) return;
@@ -43,7 +43,7 @@ void Crowd::Advance() {
     GatherBlockers(seconds);
     for (std::size_t i = 0; i < walkers.size(); ++i) {
         if (!walkers[i]->WantsToWalk()) continue;
-        walkers[i]->Walk(*map, seconds);
+        walkers[i]->Walk(GetMap(), seconds);
         blockers[i] = walkers[i]->AsBlocker();
     }
 }

@@ -63,30 +63,54 @@ void Walker::LeaveMesh() {
     nextPlan = 0;
 }
 
-void Walker::FollowObject(const Map& map) {
+void Walker::FollowObject(const Map* map) {
     const Vec3 position = agent.Object().Position();
     if (position == objectPosition) return;
     LeaveMesh();
     objectPosition = position;
     feet = position - axis::up * agent.lift;
-    const std::optional<Spot> spot = map.Locate(feet, Map::standingReach);
+    if (!map || agent.roams) return;
+    const std::optional<Spot> spot = map->Locate(feet, Map::standingReach);
     if (!spot) return;
     onMesh = true;
     corridor.reset(spot->polygon, &spot->point.x);
     PutFeetDown();
 }
 
-void Walker::Walk(Map& map, float seconds) {
-    Plan(map);
+void Walker::Walk(Map* map, float seconds) {
+    if (agent.roams) return Roam(seconds);
+    if (!map) return;
+    Plan(*map);
     if (!plannedFor) return;
     // No step may be long enough to pass through a thin door.
     const int steps = static_cast<int>(2 * agent.speed * seconds / agent.radius) + 1;
     const float stepSeconds = seconds / static_cast<float>(steps);
     for (int i = 0; i < steps; ++i) {
-        const Vec3 step = NextStep(map, agent.speed * stepSeconds);
+        const Vec3 step = NextStep(*map, agent.speed * stepSeconds);
         if (step == Vec3(0)) return;
-        Take(map, step * std::max(Turn(Direction(step), stepSeconds), turningPace));
+        Take(*map, step * std::max(Turn(Direction(step), stepSeconds), turningPace));
     }
+}
+
+void Walker::Roam(float seconds) {
+    const Vec3 ahead = Level(*agent.destination - feet);
+    const float length =
+        std::min({agent.speed * seconds, agent.radius, glm::length(ahead) - agent.stoppingDistance});
+    if (length <= 0) return;
+    const Avoidance avoidance{crowd.BlockersNear(*this, feet, agent.radius + length), feet, agent.radius};
+    const Vec3 step =
+        avoidance.Adjust(Direction(ahead) * length * std::max(Turn(Direction(ahead), seconds), turningPace));
+
+    const auto cast = [&](Vec3 from, Vec3 direction, float distance) {
+        return crowd.world.Use<Physics>().CastRay(from + axis::up * groundReach, direction, distance,
+                                                  crowd.groundLayers, TriggerVolumes::ignore);
+    };
+    if (step == Vec3(0) || cast(feet, step, agent.radius + length)) return;
+    const std::optional<Hit> ground = cast(feet + step, -axis::up, 2 * groundReach);
+    if (!ground) return;
+    feet = ground->point;
+    agent.Object().SetPosition(feet + axis::up * agent.lift);
+    objectPosition = agent.Object().Position();
 }
 
 void Walker::Plan(Map& map) {

@@ -19,7 +19,9 @@ public:
 
     bool IsOnMesh() const { return onMesh; }
     float Speed() const { return agent.speed; }
-    bool WantsToWalk() const { return onMesh && !agent.stopped && agent.destination && agent.speed > 0; }
+    bool WantsToWalk() const {
+        return (onMesh || agent.roams) && !agent.stopped && agent.destination && agent.speed > 0;
+    }
     Blocker AsBlocker() const { return Blocker::Standing(*this, feet, agent.radius); }
     /// To all, unless it is hemmed in: then who is nearer to the end goes first, or a doorway would jam.
     bool GivesWayTo(const Walker& other) const {
@@ -27,9 +29,10 @@ public:
     }
 
     /// Finds its place anew if its object is not where it left it.
-    void FollowObject(const Map& map);
+    void FollowObject(const Map* map);
     void LeaveMesh();
-    void Walk(Map& map, float seconds);
+    /// Only one that roams can do without a map.
+    void Walk(Map* map, float seconds);
 
 private:
     /// The last answer to a ray, which holds for a few steps.
@@ -38,6 +41,7 @@ private:
         Vec3 normal;
     };
 
+    void Roam(float seconds);
     void Plan(Map& map);
     void MeasureProgress(Map& map);
     /// The level step of at most `length` that it would take if it were alone.

@@ -99,7 +99,7 @@ void Dynamics::Forget(Proxy& proxy) {
 
 void Dynamics::Step() {
     if (std::ranges::all_of(motions, &Motion::IsAsleep)) return;
-    for (Motion* motion : motions) motion->BeforeStep(colliders.forms);
+    for (Motion* motion : motions) motion->BeforeStep(colliders, meetings.Of(motion->Layer()));
     for (Ragdoll& ragdoll : ragdolls) ragdoll.BeforeStep();
     world.getSolverInfo().m_numIterations = ragdolls.empty() ? usualPasses : ragdollPasses;
     broadphase.m_cid = 0;

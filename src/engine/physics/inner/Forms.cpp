@@ -59,6 +59,8 @@ Form Forms::Make(const Shape& shape) {
 
 Form Forms::MakeMesh(const Shape& shape) {
     if (!shape.model || shape.model->TriangleCount() == 0) return nullptr;
+    // Models that were streamed in may have gone since.
+    std::erase_if(trees, [](const auto& entry) { return entry.first.use_count() == 1; });
     std::shared_ptr<TriangleTree>& tree = trees[shape.model];
     if (!tree) tree = std::make_shared<TriangleTree>(*shape.model);
 

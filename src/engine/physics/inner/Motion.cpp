@@ -110,15 +110,16 @@ void Motion::Rebuild(Forms& forms) {
     body.setCollisionShape(compound.get());
     body.setMassProps(owner.mass, ToBullet(InertiaOf(owner.mass, size) * (joint ? limbInertia : 1)));
     body.setUserIndex(owner.Object().Layer());
+    suspension = Suspension::Of(owner, body, massCenter);
 }
 
-void Motion::BeforeStep(Forms& forms) {
+void Motion::BeforeStep(ColliderIndex& colliders, LayerMask ground) {
     stepped = !IsAsleep();
     if (!stepped) return;
 
     if (reshaped || displaced) {
         const Pose& pose = owner.Object().WorldPose();
-        if (reshaped || pose.scale != scale || owner.Object().Layer() != Layer()) Rebuild(forms);
+        if (reshaped || pose.scale != scale || owner.Object().Layer() != Layer()) Rebuild(colliders.forms);
         body.setCenterOfMassTransform(PlaceAt(pose.position + pose.rotation * massCenter, pose.rotation));
         if (!body.isInWorld()) world.addRigidBody(&body);
         reshaped = displaced = false;
@@ -129,6 +130,7 @@ void Motion::BeforeStep(Forms& forms) {
     body.setAngularFactor(owner.upright ? 0.0F : 1.0F);
     body.setLinearVelocity(ToBullet(owner.velocity / (1 + owner.drag * Clock::physicsStep)));
     body.setAngularVelocity(ToBullet(owner.spin / (1 + owner.spinDrag * Clock::physicsStep)));
+    if (suspension) suspension->Push(colliders, ground);
 }
 
 void Motion::StopAtSurfaces(ColliderIndex& colliders, LayerMask ground) {

@@ -6,6 +6,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/inner/ColliderIndex.h"
+#include "engine/physics/inner/Suspension.h"
 
 namespace engine::physics {
 
@@ -34,8 +35,8 @@ public:
     /// How many ancestors its object has.
     int Depth() const { return depth; }
 
-    void BeforeStep(Forms& forms);
-    /// `ground` is what its centre must not have passed through.
+    /// `ground` is what its wheels stand on, and what its centre must not have passed through.
+    void BeforeStep(ColliderIndex& colliders, LayerMask ground);
     void AfterStep(ColliderIndex& colliders, LayerMask ground);
 
 private:
@@ -49,6 +50,7 @@ private:
     std::vector<Form> parts;
     std::unique_ptr<btCompoundShape> compound = std::make_unique<btCompoundShape>(false);
     btRigidBody body{1.0F, nullptr, compound.get()};
+    std::unique_ptr<Suspension> suspension;
     Vec3 massCenter{0};  ///< From its object's origin, turned with it but not scaled.
     Vec3 scale{1};
     Vec3 stepStart{0};

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/platform/Preferences.h"
+#include "game/Car/CarSimpleConfig.h"
 #include "game/Enemies/Enemies.h"
 #include "game/Singleton.h"
 #include "game/UI/Shop/Hints.h"
@@ -33,6 +34,7 @@ void Shop::Describe(Type<Shop>& type) {
     type.FIELD(stopWatchingGetMoneyTimerText);
     type.FIELD(timerPanel).FIELD(reviveGameButton);
     type.FIELD(reviveTime).FIELD(timerState).FIELD(reviveTimeOverState);
+    type.FIELD(carSimpleConfig).FIELD(vehicleController).OPERATION(FixCar);
 
     type.OPERATION(SaveAmountMoney).OPERATION(RefreshAmountMoney).OPERATION(MoneyADSShowComplete);
     type.OPERATION(PlayerRevive).OPERATION(RefreshReviveButton).OPERATION(BuyHint).OPERATION(BuyProduct);
@@ -47,7 +49,8 @@ void Shop::OnStart() { amountMoney = Use<Preferences>().GetInt(moneyKey).value_o
 
 void Shop::ChangeMoney(std::int64_t change) {
     using Limits = std::numeric_limits<int>;
-    amountMoney = static_cast<int>(std::clamp<std::int64_t>(amountMoney + change, Limits::min(), Limits::max()));
+    amountMoney =
+        static_cast<int>(std::clamp<std::int64_t>(amountMoney + change, Limits::min(), Limits::max()));
     SaveAmountMoney();
     RefreshAmountMoney();
 }
@@ -82,6 +85,14 @@ void Shop::RefreshReviveButton() {
     reviveTimeOverState = false;
     timerPanel->SetActive(true);
     reviveGameButton->SetActive(true);
+}
+
+void Shop::FixCar(int revivePrice) {
+    if (!CanPay(revivePrice)) return;
+    Pay(revivePrice);
+    vehicleController->FullRestore();
+    carSimpleConfig->CloseFixCarPanel();
+    AnalyticsEvents::instance->SendSimpleEvent(AnalyticsEvents::everyTime, "Press_Button_Full_Restore_Car");
 }
 
 void Shop::BuyHint(int hintPrice) {

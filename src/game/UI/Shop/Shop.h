@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/ui/Label.h"
+#include "engine/vehicle/Vehicle.h"
 #include "game/Prelude.h"
 
 namespace game {
 
+class CarSimpleConfig;
 class ProductSlot;
 
 /// Keeps the player's money and spends it. An action that the money does not cover does nothing at all.
@@ -23,13 +25,14 @@ public:
 
     void PlayerRevive(int revivePrice);
     void RefreshReviveButton();
+    void FixCar(int revivePrice);
     void BuyHint(int hintPrice);
 
     // ShopProducts.cpp
 
     /// `productName` names one of `ProductSlot::ProductNames`. Goods that cannot be given cost nothing.
-    void BuyProduct(const Ref<ProductSlot>& productInstance, const std::string& productName, int productAmount,
-                    int productPrice);
+    void BuyProduct(const Ref<ProductSlot>& productInstance, const std::string& productName,
+                    int productAmount, int productPrice);
 
     // ShopOffer.cpp: money for a number of views, then a rest. Each scene starts the offer afresh.
 
@@ -76,6 +79,9 @@ private:
     float reviveTime = fullReviveTime;
     bool timerState = false;
     bool reviveTimeOverState = false;
+
+    Ref<CarSimpleConfig> carSimpleConfig;
+    Ref<Vehicle> vehicleController;
 };
 
 }  // namespace game

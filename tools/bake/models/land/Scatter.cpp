@@ -83,8 +83,10 @@ Shape Row(const Node& part, const Context& context) {
     const Land land(part.At("over"));
     const Outline line = Offset(ReadLine(land, part.At("line")), -ValueOr(part, "offset", 0.0F), false);
     Ring stops;
-    for (const Vec2 place : Pace(line, ReadPositive(part.At("spacing"))))
-        stops.emplace_back(place.x, land.HeightAt(place), place.y);
+    for (const Vec2 place : Pace(line, ReadPositive(part.At("spacing")))) {
+        if (glm::clamp(place, land.low, land.high) == place)
+            stops.emplace_back(place.x, land.HeightAt(place), place.y);
+    }
 
     const auto isFree = [&](std::size_t i) { return i < stops.size() && !land.OpenAt(OnMap(stops[i])); };
     Shape shape;
