@@ -11,7 +11,7 @@ namespace {
 constexpr float patience = 20.0F;  // seconds without a metre's progress
 /// Metres: the target is steered for from here on, and is reached when the bonnet is at it.
 constexpr float finalStretch = 30.0F;
-constexpr float bonnet = 2.0F;
+constexpr float bonnet = 2.7F;
 
 constexpr float laneWidth = 0.5F;
 constexpr int lanesToEachSide = 40;
@@ -89,7 +89,8 @@ private:
         for (const float side : {-halfWidth, -halfWidth / 2, 0.0F, halfWidth / 2, halfWidth}) {
             const Vec3 start{from.x + side, feelerHeight, from.z};
             if (physics.CastSphere(start, feelerRadius, {to.x - from.x, 0, to.z - from.z},
-                                   glm::distance(from, to), {game::layers::world}, TriggerVolumes::ignore))
+                                   glm::distance(from, to), {game::layers::world, game::layers::items},
+                                   TriggerVolumes::ignore))
                 return false;
         }
         return true;

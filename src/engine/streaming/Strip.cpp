@@ -22,10 +22,10 @@ void Strip::Describe(Type<Strip>& type) {
 void Strip::Validate() const {
     if (length <= 0) throw Fault("'length' must be above 0");
     for (const std::string& whole : {drawn, solid}) {
-        for (int place = 0; place < count && !whole.empty(); ++place) {
-            if (!Use<Assets>().Has<Model>(AddressOf(whole, place)))
-                throw Fault("\"{}\" has no section {}", whole, first + place);
-        }
+        bool found = whole.empty();
+        for (int place = 0; place < count && !found; ++place)
+            found = Use<Assets>().Has<Model>(AddressOf(whole, place));
+        if (!found) throw Fault("\"{}\" has no section from {} to {}", whole, first, first + count - 1);
     }
 }
 
@@ -78,7 +78,10 @@ std::string Strip::AddressOf(const std::string& whole, int place) const {
 }
 
 Asset<Model> Strip::SectionOf(const std::string& whole, int place) const {
-    return whole.empty() ? Asset<Model>() : Use<Assets>().Get<Model>(AddressOf(whole, place));
+    // Where a model has no triangles it has no section.
+    const std::string address = AddressOf(whole, place);
+    auto& assets = Use<Assets>();
+    return !whole.empty() && assets.Has<Model>(address) ? assets.Get<Model>(address) : Asset<Model>();
 }
 
 }  // namespace engine

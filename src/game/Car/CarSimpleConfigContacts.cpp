@@ -17,9 +17,15 @@ constexpr float pavedDrag = 0.05F;
 /// A ragdoll does not touch the car, so it is given the blow by hand: up over the bonnet, and along.
 void Fling(SceneObject& body, Vec3 carVelocity) {
     constexpr float along = 0.75F;
-    constexpr float upwards = 0.2F;
+    constexpr float upwards = 0.25F;
+    constexpr float tumble = 0.3F;  // radians for each metre that the car goes
     const Vec3 velocity = carVelocity * along + axis::up * (glm::length(carVelocity) * upwards);
-    for (RigidBody* limb : body.FindAllInTree<RigidBody>()) limb->SetVelocity(velocity);
+    const Vec3 spin = glm::cross(carVelocity, axis::up) * tumble;
+    const Vec3 hips = body.Position() + axis::up;
+    for (RigidBody* limb : body.FindAllInTree<RigidBody>()) {
+        limb->SetVelocity(velocity + glm::cross(spin, limb->Object().Position() - hips));
+        limb->SetSpin(spin);
+    }
 }
 
 }  // namespace
