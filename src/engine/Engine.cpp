@@ -3,7 +3,10 @@
 #include "engine/animation/AnimationModule.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
+#include "engine/audio/Sound.h"
+#include "engine/geometry/Model.h"
 #include "engine/graphics/GraphicsModule.h"
+#include "engine/graphics/Texture.h"
 #include "engine/input/InputModule.h"
 #include "engine/navigation/NavigationModule.h"
 #include "engine/particles/ParticlesModule.h"
@@ -19,7 +22,10 @@ namespace engine {
 void AddEngine(World& world, const EngineOptions& options) {
     world.services.Add<Screen>(options.screenWidth, options.screenHeight);
     AddPlatform(world, options.platform);
-    world.services.Add<Assets>(world, options.content);
+    auto& assets = world.services.Add<Assets>(world, options.content);
+    assets.AllowPreloading<Model>();
+    assets.AllowPreloading<Sound>();
+    assets.AllowPreloading<Texture>();
     // Before the scenes, so that the clips which a new scene starts are heard from their beginning.
     AddAudio(world, options.audio);
     world.services.Add<Scenes>(world);

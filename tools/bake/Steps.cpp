@@ -4,6 +4,7 @@
 #include "bake/icons/BakeIcons.h"
 #include "bake/models/BakeModel.h"
 #include "bake/navigation/BakeNavigation.h"
+#include "bake/preloads/BakePreloads.h"
 #include "bake/scenery/BakeScenery.h"
 #include "bake/sounds/SoundRecipe.h"
 #include "bake/textures/Textures.h"
@@ -21,6 +22,7 @@ const std::vector<Step>& GameSteps() {
          {"tools/bake/scenery", "tools/bake/scenes", "src/engine/assets", "src/engine/geometry", "src/engine/graphics", "src/engine/scenery"}},
         {"navigation", Stage::levels, "scenes", BakeNavigation,
          {"tools/bake/navigation", "tools/bake/scenes", "src/engine/assets", "src/engine/navigation"}},
+        {"preloads", Stage::lists, "scenes", BakePreloads, {"tools/bake/preloads"}},
         {"font", Stage::recipes, "fonts", BakeFont, {"tools/bake/fonts"}},
         {"icon", Stage::derived, "icons", BakeIcons,
          {"tools/bake/icons", "tools/bake/scenery", "src/engine/geometry", "src/engine/graphics"}},

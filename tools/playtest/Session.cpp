@@ -73,32 +73,32 @@ void Session::RunFrame() {
     const auto& scenes = world.Use<Scenes>();
     const int changesBefore = scenes.Changes();
     const double simulated = Milliseconds([&] { world.RunFrame(FrameSeconds()); });
-    const double prepared = Milliseconds([&] {
-        if (options.draw) painter->renderer.Prepare();
-    });
     ++stats.frames;
-    if (scenes.Changes() == changesBefore) {
-        stats.simulate.push_back(simulated);
-    } else {
-        stats.load.push_back(simulated + prepared);
+    if (scenes.Changes() != changesBefore) {
+        // A load is over when its first picture is there.
+        stats.load.push_back(simulated + (options.draw ? TimeDrawing() : 0));
+        return;
     }
-    if (options.draw) DrawFrame();
+    stats.simulate.push_back(simulated);
+    if (!options.draw) return;
+    if (stats.draw.size() % framesPerYardstick == 0) stats.yardstick.push_back(TimeYardstick());
+    stats.draw.push_back(TimeDrawing());
 }
 
-void Session::DrawFrame() {
-    Renderer& renderer = painter->renderer;
-    if (stats.draw.size() % framesPerYardstick == 0) {
-        stats.yardstick.push_back(Milliseconds([&] {
-            renderer.DrawYardstick();
-            renderer.Finish();
-        }));
-    }
-    stats.draw.push_back(Milliseconds([&] {
-        const DrawStats drawn = renderer.Draw();
-        renderer.Finish();
+double Session::TimeYardstick() {
+    return Milliseconds([&] {
+        painter->renderer.DrawYardstick();
+        painter->renderer.Finish();
+    });
+}
+
+double Session::TimeDrawing() {
+    return Milliseconds([&] {
+        const DrawStats drawn = painter->renderer.Draw();
+        painter->renderer.Finish();
         stats.mostTriangles = std::max(stats.mostTriangles, drawn.triangles);
         stats.mostDrawCalls = std::max(stats.mostDrawCalls, drawn.drawCalls);
-    }));
+    });
 }
 
 SceneObject& Session::Object(std::string_view pathEnd) const {

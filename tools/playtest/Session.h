@@ -62,7 +62,8 @@ private:
 
     Painter& GetPainter();
     void RunFrame();
-    void DrawFrame();
+    double TimeYardstick();
+    double TimeDrawing();
 
     Options options;
     std::optional<TemporaryFolder> ownDataFolder;

@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Parallel.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,33 @@ std::shared_ptr<const void> Assets::Fetch(const AssetKind& kind, std::string_vie
     } catch (...) {
         loading.erase(file);
         throw;
+    }
+}
+
+void Assets::Preload(std::span<const std::string> files) {
+    struct Work {
+        const std::string& file;
+        const ContentFolder& folder;
+        std::shared_ptr<const void> asset;
+    };
+    std::vector<Work> work;
+    for (const std::string& file : files) {
+        const ContentFolder* folder = CanPreload(file) && !loaded.contains(file) ? FolderOf(file) : nullptr;
+        if (folder) work.push_back({file, *folder});
+    }
+    ParallelFor(work.size(), [&](std::size_t index) {
+        auto& [file, folder, asset] = work[index];
+        const std::size_t slash = file.find('/');
+        const std::string address = Path(file.substr(slash + 1)).replace_extension();
+        try {
+            asset = standalone.at(file.substr(0, slash))(
+                {address, folder.NameForErrors(file), folder.Read(file), world});
+        } catch (const Fault&) {
+            asset = nullptr;
+        }
+    });
+    for (Work& done : work) {
+        if (done.asset) loaded[done.file] = std::move(done.asset);
     }
 }
 

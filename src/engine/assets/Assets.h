@@ -42,6 +42,20 @@ public:
         return load;
     }
 
+    /// Declares that parsing a `T` leaves the world alone, and so may happen on any thread.
+    template <class T>
+    void AllowPreloading() {
+        standalone[T::kind.folder] = &Parse<T>;
+    }
+    /// These three take files, such as "textures/Snow.png".
+    bool IsLoaded(const std::string& file) const { return loaded.contains(file); }
+    bool CanPreload(std::string_view file) const {
+        return standalone.contains(file.substr(0, file.find('/')));
+    }
+
+    /// Loads on all cores those of `files` that allow it. One that fails is left for its `Get` to report.
+    void Preload(std::span<const std::string> files);
+
     /// Fails, at `address`'s line, if no such asset exists.
     void RequireExists(const AssetKind& kind, const Node& address) const;
 
@@ -68,6 +82,7 @@ private:
     World& world;
     std::vector<ContentFolder> folders;
     std::map<std::string, std::shared_ptr<const void>> loaded;
+    std::map<std::string_view, Parser> standalone;  ///< By folder.
     std::set<std::string> loading;
     std::vector<std::function<void()>> requests;
 };

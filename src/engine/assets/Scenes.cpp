@@ -1,6 +1,7 @@
 #include "engine/assets/Scenes.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Preloads.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ void Scenes::OnFrameBegin() {
 }
 
 void Scenes::LoadNow(const std::string& address) {
+    Preloads::Fetch(world, address, &Preloads::objects);
     // Built aside first, so that a mistake leaves the running scene alone and shared assets stay loaded.
     SceneObject next(world);
     BuildObjects(world.Use<Assets>().Get<SceneFile>(address)->objects, next);

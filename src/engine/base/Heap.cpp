@@ -11,7 +11,8 @@ namespace engine {
 
 void PrepareHeap() {
     // Address space only: none of it counts as memory in use until it is written to.
-    constexpr int reserve = 256 << 20;
+    constexpr int reserve = 384 << 20;
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 2 * reserve);
 

@@ -1,5 +1,6 @@
 #include "engine/renderer/Renderer.h"
 
+#include <chrono>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
@@ -21,6 +22,8 @@
 namespace engine {
 namespace {
 
+constexpr std::chrono::milliseconds warmingPerFrame{8};
+
 /// All of clip space, with a texture of the size that surfaces have.
 DrawList MakeYardstick() {
     constexpr int size = 256;
@@ -39,7 +42,6 @@ public:
     explicit Parts(World& shown) : world(shown) {}
 
     void WarmUp();
-    void Prepare();
     void Draw();
     void DrawYardstick();
 
@@ -50,6 +52,9 @@ public:
     Framebuffers framebuffers{world.Use<Screen>(), memory};
 
 private:
+    void Prepare();
+    /// Uploads what is not in view yet and warms its shaders, a little in each of a scene's first frames.
+    void WarmAhead();
     const Environment& CurrentEnvironment() const;
     /// Has `draw` fill the camera's target, with its listeners told around it.
     void Through(Camera& camera, FunctionRef<void(const View&)> draw);
@@ -83,15 +88,20 @@ void Renderer::Parts::WarmUp() {
 
 void Renderer::Parts::Prepare() {
     const int changes = world.Use<Scenes>().Changes();
-    if (scene && changes == sceneChanges) return;
+    if (scene && changes == sceneChanges) return WarmAhead();
     memory.DropOrphans();
     scene.emplace(world, memory);
     sceneChanges = changes;
+}
 
+void Renderer::Parts::WarmAhead() {
     Camera* camera = graphics.cameras.Latest();
-    if (!camera) return;
+    if (!camera || !scene->HasUnwarmed()) return;
+    const auto end = std::chrono::steady_clock::now() + warmingPerFrame;
     Through(*camera, [&](const View& /*view*/) {
-        for (const Piece& piece : scene->Everything()) surfaces.Warm(piece);
+        while (scene->HasUnwarmed() && std::chrono::steady_clock::now() < end) {
+            for (const Piece& piece : scene->TakeUnwarmed()) surfaces.Warm(piece);
+        }
     });
 }
 
@@ -167,7 +177,6 @@ Renderer::Renderer(World& world) : parts(std::make_unique<Parts>(world)) {}
 Renderer::~Renderer() = default;
 
 void Renderer::WarmUp() { parts->WarmUp(); }
-void Renderer::Prepare() { parts->Prepare(); }
 
 DrawStats Renderer::Draw() {
     parts->Draw();

@@ -27,11 +27,8 @@ public:
     /// every frame calls it once at launch, so that no scene's load has to.
     void WarmUp();
 
-    /// If the scene has changed: loads its scenery, uploads what it shows and warms its shaders, so that no
-    /// later frame stalls. `Draw` does this itself; call it first to tell loading from drawing.
-    void Prepare();
-
     /// Draws the world as it stands, between frames: the camera's view, or black, and then the overlays.
+    /// A scene's first frame loads its scenery; the next ones upload what is not in view yet.
     DrawStats Draw();
 
     /// Covers the screen with one textured quad: the yardstick against which a frame's time is held.

@@ -1,6 +1,7 @@
 #include "engine/renderer/SceneGatherer.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Preloads.h"
 #include "engine/assets/Scenes.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Environment.h"
@@ -52,11 +53,15 @@ bool HasLiveLight(SceneObject& root) {
 
 }  // namespace
 
-SceneGatherer::SceneGatherer(World& shown, VideoMemory& videoMemory) : world(shown), memory(videoMemory) {
+SceneGatherer::SceneGatherer(World& shown, VideoMemory& videoMemory)
+    : world(shown), memory(videoMemory), hasLiveLight(HasLiveLight(shown.Root())) {
+    for (MeshRenderer* renderer : world.Root().FindAllInTree<MeshRenderer>()) unwarmed.emplace_back(renderer);
+
     auto& assets = world.Use<Assets>();
     const std::string& address = world.Use<Scenes>().Current();
     if (!assets.Has<Scenery>(address)) return;
 
+    Preloads::Fetch(world, address, &Preloads::scenery);
     scenery = assets.Get<Scenery>(address).Get();
     for (const SceneryChunk& chunk : scenery->chunks) chunkMeshes.emplace_back(*chunk.mesh);
     ShowLightSet(scenery->Set(0));
@@ -92,22 +97,22 @@ void SceneGatherer::AddVisible(std::vector<Piece>& pieces, const Environment& en
     }
 }
 
-std::vector<Piece> SceneGatherer::Everything() {
+std::vector<Piece> SceneGatherer::TakeUnwarmed() {
     std::vector<Piece> pieces;
-    if (scenery) {
-        for (const LightSet& set : scenery->sets) {
-            for (std::size_t i = 0; i < chunkMeshes.size(); ++i) pieces.push_back(PieceOf(i, set));
-        }
-    }
-    for (const MeshRenderer* renderer : world.Root().FindAllInTree<MeshRenderer>()) {
-        if (Draws(*renderer)) AddMeshes(pieces, *renderer, {});
+    if (warmedChunks < chunkMeshes.size()) {
+        for (const LightSet& set : scenery->sets) pieces.push_back(PieceOf(warmedChunks, set));
+        ++warmedChunks;
+    } else {
+        const MeshRenderer* renderer = unwarmed.back().Get();
+        if (renderer && Draws(*renderer)) AddMeshes(pieces, *renderer, {});
+        unwarmed.pop_back();
     }
     for (Piece piece : std::vector(pieces)) {
         // Figures are what dissolves.
         piece.dissolve = Vec4(1);
         if (piece.boneRows) pieces.push_back(std::move(piece));
     }
-    if (!HasLiveLight(world.Root())) return pieces;
+    if (!hasLiveLight) return pieces;
     for (Piece piece : std::vector(pieces)) {
         piece.nearLamp = true;
         pieces.push_back(std::move(piece));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/renderer/SurfacePainter.h"
+#include "engine/world/Ref.h"
 
 namespace engine {
 
@@ -18,8 +19,10 @@ public:
     void AddVisible(std::vector<Piece>& pieces, const Environment& environment, const View& view,
                     const Lamps& lamps);
 
-    /// All that the scene may come to show, hidden things too, in every form in which it may be drawn.
-    std::vector<Piece> Everything();
+    /// Goes once through all that the scene may come to show, hidden things too: each call gives one more
+    /// thing, in every form in which it may be drawn.
+    bool HasUnwarmed() const { return warmedChunks < chunkMeshes.size() || !unwarmed.empty(); }
+    std::vector<Piece> TakeUnwarmed();
 
     ObjectLight LightAt(Vec3 place, const Environment& environment) const;
 
@@ -35,6 +38,10 @@ private:
     const Scenery* scenery = nullptr;
     std::vector<GpuMesh> chunkMeshes;
     const LightSet* uploadedSet = nullptr;
+
+    bool hasLiveLight;
+    std::size_t warmedChunks = 0;
+    std::vector<Ref<MeshRenderer>> unwarmed;
 };
 
 }  // namespace engine

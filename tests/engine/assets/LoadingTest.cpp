@@ -63,6 +63,22 @@ TEST_F(LoadingTest, ASceneChangeDropsOnlyTheAssetsThatNothingHolds) {
     EXPECT_EQ(assets.Get<Template>("Held"), held);
 }
 
+TEST_F(LoadingTest, APreloadListChangesNothingButWhenFilesAreRead) {
+    Write("templates/Listed.yaml", "tag: Early");
+    Write("templates/Broken.yaml", "tag: [");
+    Write("preloads/Level.yaml",
+          "objects: [templates/Listed.yaml, templates/Broken.yaml, templates/Gone.yaml]");
+    Write("scenes/Level.yaml", "[{template: Listed}]");
+    auto& assets = world.Use<Assets>();
+    assets.AllowPreloading<Template>();
+    assets.Preload(std::array<std::string, 1>{"templates/Listed.yaml"});
+    Write("templates/Listed.yaml", "tag: Late");
+
+    world.Use<Scenes>().LoadNow("Level");
+    EXPECT_EQ(Object("Listed").Tag(), "Early");
+    EXPECT_THROW(assets.Get<Template>("Broken"), ContentError);
+}
+
 TEST_F(LoadingTest, BakedContentThatIsMissingOrChangedIsFatal) {
     const Path& folder = content.Location();
     EXPECT_THROW(ContentFolder::Baked(folder), FatalError);

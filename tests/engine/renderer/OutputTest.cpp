@@ -101,10 +101,11 @@ TEST_F(Output, WarmingUpLeavesNoTrace) {
     EXPECT_EQ(picture.texels, before.texels);
 }
 
-TEST_F(Output, ASceneIsUploadedWhenItArrivesHiddenThingsTooAndDroppedWhenItGoes) {
+TEST_F(Output, ASceneIsUploadedInItsFirstFramesHiddenThingsTooAndDroppedWhenItGoes) {
     Write("textures/Quarters.png", Quarters().ToPng());
     Write("materials/Painted.yaml", "texture: Quarters");
     Shoot("- {name: Later, active: false, MeshRenderer: {model: Card, materials: [Painted]}}");
+    renderer->Draw();
     EXPECT_EQ(renderer->ResidentCount(), 2);
     Shoot("");
     EXPECT_EQ(renderer->ResidentCount(), 0);

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <mutex>
 
-#include "bake/frame/Parallel.h"
 #include "engine/base/Hash.h"
+#include "engine/base/Parallel.h"
 
 namespace bake {
 namespace {
@@ -37,6 +37,7 @@ public:
         RunStage(Stage::derived);
         Check();
         RunStage(Stage::levels);
+        RunStage(Stage::lists);
 
         std::vector<std::string> names{checkingJob};
         for (const Task& task : tasks) names.push_back(task.name);

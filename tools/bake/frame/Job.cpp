@@ -47,10 +47,13 @@ std::string Job::ReadBaked(const std::string& other) {
     throw Fault("nothing bakes {}", other);
 }
 
-std::vector<ContentFolder> Job::BakedContent() {
+std::vector<ContentFolder> Job::BakedContent(const std::function<void(const std::string& file)>& onLookup) {
     std::vector<ContentFolder> folders = workshop.BakedContent();
     // Every search begins at the first folder.
-    folders.front().Watch([this](const std::string& wanted) { Note(Input::Kind::baked, wanted); });
+    folders.front().Watch([this, onLookup](const std::string& wanted) {
+        Note(Input::Kind::baked, wanted);
+        if (onLookup) onLookup(wanted);
+    });
     return folders;
 }
 

@@ -33,8 +33,10 @@ public:
 
     /// What earlier stages baked.
     std::string ReadBaked(const std::string& other);
-    /// The same, for a world's `Assets`, which must not outlive the job.
-    std::vector<ContentFolder> BakedContent();
+    /// The same, for a world's `Assets`, which must not outlive the job. `onLookup` hears of each file
+    /// sought.
+    std::vector<ContentFolder> BakedContent(
+        const std::function<void(const std::string& file)>& onLookup = {});
 
     /// Adds an output, such as "models/Props/Crate.glb". Nothing is kept of a job that fails.
     void Write(const std::string& output, std::string bytes);

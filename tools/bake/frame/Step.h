@@ -14,6 +14,7 @@ enum class Stage : std::uint8_t {
     recipes,  ///< The step takes its folder over. Files in folders that no recipe takes are copied.
     derived,  ///< Made from baked files, and there in time for scenes to name.
     levels,   ///< Made from whole scenes, after those were checked.
+    lists,    ///< Tell of what all the others baked.
 };
 
 /// One kind of work, done once for each YAML file below a source folder.

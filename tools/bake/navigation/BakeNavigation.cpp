@@ -1,9 +1,9 @@
 #include "bake/navigation/BakeNavigation.h"
 
-#include "bake/frame/Parallel.h"
 #include "bake/navigation/Tile.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Hash.h"
+#include "engine/base/Parallel.h"
 #include "engine/navigation/NavigationMesh.h"
 
 namespace bake {

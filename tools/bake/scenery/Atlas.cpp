@@ -1,7 +1,7 @@
 #include "bake/scenery/Atlas.h"
 
-#include "bake/frame/Parallel.h"
 #include "bake/scenery/Sites.h"
+#include "engine/base/Parallel.h"
 
 namespace bake {
 namespace {

@@ -1,8 +1,8 @@
 #include "bake/scenery/Filters.h"
 
-#include "bake/frame/Parallel.h"
 #include "bake/scenery/Edges.h"
 #include "bake/scenery/Flood.h"
+#include "engine/base/Parallel.h"
 
 namespace bake {
 namespace {

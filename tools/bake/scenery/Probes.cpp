@@ -1,7 +1,7 @@
 #include "bake/scenery/Probes.h"
 
-#include "bake/frame/Parallel.h"
 #include "bake/scenery/Flood.h"
+#include "engine/base/Parallel.h"
 #include "engine/scenery/StoredLight.h"
 
 namespace bake {

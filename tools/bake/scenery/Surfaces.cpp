@@ -1,7 +1,7 @@
 #include "bake/scenery/Surfaces.h"
 
-#include "bake/frame/Parallel.h"
 #include "bake/scenery/Filters.h"
+#include "engine/base/Parallel.h"
 
 namespace bake {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "engine/base/FunctionRef.h"
 
-namespace bake {
+namespace engine {
 
 /// Calls `work` for 0 to `count` - 1 on all cores, in no certain order. The first exception is raised again
 /// here.
-void ParallelFor(std::size_t count, engine::FunctionRef<void(std::size_t)> work);
+void ParallelFor(std::size_t count, FunctionRef<void(std::size_t)> work);
 
-}  // namespace bake
+}  // namespace engine
