@@ -75,7 +75,7 @@ public:
     void TargetTask1Complete();
     void Tutorial2Message();
     void Tutorial3Complete();
-    void Tutorial3_2Message();  // NOLINT(readability-identifier-naming)
+    void Tutorial3_2Message();
     void Tutorial4Message();
     void Tutorial5Message();
     void Tutorial6Message();
@@ -132,7 +132,7 @@ private:
     int targetTaskNumber = 0;  ///< The last completed.
     int tutorialNumber = 0;    ///< 1 after tutorials 3 and 5; 2 once 3 is closed, and after 6; 3 after 7.
 
-    List<Ref<SceneObject>> gameObjects;          ///< 0 gets a side marker, if it is still there after target 4.
+    List<Ref<SceneObject>> gameObjects;  ///< 0 gets a side marker, if it is still there after target 4.
     List<Ref<InteractableObject>> interactable;  ///< The blue box and the door.
     List<Ref<SceneObject>> outline;
     List<bool> actionsState;  ///< Done, by marker target: 1 the box, 2 the crowbar, 3 the key, 4 the door.

@@ -60,11 +60,9 @@ struct TutorialOverlays {
     Ref<SceneObject> tutorialMessagePanel2;  ///< The box beside the open backpack.
     Ref<Label> tutorialMessageText2;
     Ref<SceneObject> OKButton;
-    // NOLINTBEGIN(readability-identifier-naming)
     Ref<SceneObject> tutorialPanel1_1;  ///< Over the HUD, for every tutorial that halts the player.
     Ref<SceneObject> tutorialPanel1_2;  ///< For the first one only.
-    // NOLINTEND(readability-identifier-naming)
-    Ref<SceneObject> tutorialPanel2;  ///< Over the open backpack.
+    Ref<SceneObject> tutorialPanel2;    ///< Over the open backpack.
     Ref<SceneObject> hintButton;
     Ref<Image> backpackButton1Image;
     Ref<Toggle> backpackButton1;
