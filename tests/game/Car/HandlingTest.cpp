@@ -82,5 +82,17 @@ TEST_F(HandlingTest, TheCameraFindsItsLookHeightAtAnyPitch) {
     EXPECT_TRUE(std::isfinite(lookHeight(90)));
 }
 
+TEST_F(HandlingTest, ASlidingCameraKeepsItsOffsetsAndNeverTurns) {
+    Play(R"(spawn "Level Car Camera" 9 8 120
+            set "Level Car Camera":CarCamera.carTransform Car
+            set "Level Car Camera":CarCamera.rotateCamera false
+            set "Level Car Camera":CarCamera.enabled true
+            frames 1)");
+    Car().PutAt({-2, 0.02F, 150}, FromEuler({0, 90, 0}));
+    Play("wait 1");
+    EXPECT_LT(glm::distance(Object("Level Car Camera").Position(), Vec3(-2, 8, 140)), 0.1F);
+    EXPECT_EQ(Object("Level Car Camera").Forward(), axis::forward);
+}
+
 }  // namespace
 }  // namespace game
