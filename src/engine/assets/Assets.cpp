@@ -10,13 +10,6 @@ std::string NotFound(const AssetKind& kind, std::string_view address) {
     return fmt::format("there is no \"{}\" among the {}", address, kind.folder);
 }
 
-/// A section of a long model, such as "Road/Ground/12", is passed once: keeping them all would fill the
-/// memory.
-bool IsWorthKeeping(const AssetKind& kind, std::string_view address) {
-    const std::string_view name = address.substr(address.rfind('/') + 1);
-    return kind.folder != "models" || name.find_first_not_of("0123456789") != std::string_view::npos;
-}
-
 }  // namespace
 
 Assets& AssetsOf(const Reader& reader, const Node& node) {
@@ -49,8 +42,7 @@ std::shared_ptr<const void> Assets::Fetch(const AssetKind& kind, std::string_vie
     try {
         auto asset = parse({std::string(address), folder->NameForErrors(file), folder->Read(file), world});
         loading.erase(file);
-        if (IsWorthKeeping(kind, address)) loaded[file] = asset;
-        return asset;
+        return loaded[file] = std::move(asset);
     } catch (...) {
         loading.erase(file);
         throw;

@@ -29,6 +29,14 @@ public:
         return {std::string(address), std::static_pointer_cast<const T>(Fetch(T::kind, address, &Parse<T>))};
     }
 
+    /// As `Get`, for what is passed only once: it is freed with its last holder, and not at a scene change.
+    template <class T>
+    Asset<T> Take(std::string_view address) {
+        Asset<T> asset = Get<T>(address);
+        loaded.erase(FileOf(T::kind, address));
+        return asset;
+    }
+
     /// Done at once if the asset is loaded already, else on a later frame. A failure is logged.
     template <class T>
     Load<T> Request(const AssetAddress<T>& wanted) {

@@ -81,7 +81,7 @@ Asset<Model> Strip::SectionOf(const std::string& whole, int place) const {
     // Where a model has no triangles it has no section.
     const std::string address = AddressOf(whole, place);
     auto& assets = Use<Assets>();
-    return !whole.empty() && assets.Has<Model>(address) ? assets.Get<Model>(address) : Asset<Model>();
+    return !whole.empty() && assets.Has<Model>(address) ? assets.Take<Model>(address) : Asset<Model>();
 }
 
 }  // namespace engine

@@ -117,7 +117,11 @@ void Zombie::OnFrame() {
     playerPosition = distanceRaycastState ? distanceRaycastHitPoint : PlayerPosition();
     playerDistance = glm::distance(Object().Position(), playerPosition);
     aggressiveState = PlayerLives();
-    aggressiveState&& activeState && !IsDead() ? Hunt() : Take(Posture::stand);
+    if (aggressiveState && activeState && !IsDead()) {
+        Hunt();
+    } else {
+        Take(Posture::stand);
+    }
     if (Feeds(animatorNumber) && playerDistance < startMoveDistance) animator->SetBool("Biting", false);
     ShowHealth(*HealthPanelTransform, *HealthBarImage, amountHealth, startAmountHealth);
 }

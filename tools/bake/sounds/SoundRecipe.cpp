@@ -77,6 +77,7 @@ std::vector<std::string> AddressesOf(const Node& recipe, std::string_view fileAd
     if (!count) return {address};
     Require(static_cast<float>(*count), 1, mostVariants, "'variants'");
     std::vector<std::string> addresses;
+    addresses.reserve(static_cast<std::size_t>(*count));
     for (int variant = 0; variant < *count; ++variant) {
         addresses.push_back(fmt::format("{}/{}", address, variant));
     }
