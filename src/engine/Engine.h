@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/assets/ContentFolder.h"
-#include "engine/platform/PlatformModule.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/platform/PlatformModule.h"
 
 namespace engine {
 

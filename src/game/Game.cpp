@@ -24,6 +24,7 @@
 #include "game/UI/Shop/ProductSlot.h"
 #include "game/UI/Shop/Shop.h"
 #include "game/UI/Shop/ShopPanel2.h"
+#include "game/UI/TextWriting.h"
 #include "game/UI/UIManager.h"
 #include "game/core/Functions.h"
 #include "game/core/Interactables/InteractableObject.h"
@@ -45,7 +46,6 @@
 #include "game/level/PlayerStats.h"
 #include "game/level/TaskSystem.h"
 #include "game/level/Tasks/Tasks.h"
-#include "game/UI/TextWriting.h"
 #include "game/level/Trials.h"
 #include "game/render/LightmapsData.h"
 #include "game/render/ObjectOutline.h"
@@ -96,7 +96,10 @@ void AddGame(World& world) {
 
     // render
     classes.COMPONENT(ObjectOutline).COMPONENT(LightmapsData);
-    classes.COMPONENT(Character).COMPONENT(GpuInctancingEnabler).COMPONENT(AnimationStopTimer).COMPONENT(LookAt);
+    classes.COMPONENT(Character)
+        .COMPONENT(GpuInctancingEnabler)
+        .COMPONENT(AnimationStopTimer)
+        .COMPONENT(LookAt);
 
     // Car
     classes.COMPONENT(CarSimpleConfig).COMPONENT(Barrel).COMPONENT(RoadChunkSpawner);

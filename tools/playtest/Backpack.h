@@ -13,7 +13,8 @@ void TakeFromBackpack(Session& session, std::string_view key);
 /// Uses the best thing that heals. False if there is none.
 bool Heal(Session& session);
 
-/// Takes the best weapon that can do harm, unless the one in hand can: then false. Raises a `Fault` if none can.
+/// Takes the best weapon that can do harm, unless the one in hand can: then false. Raises a `Fault` if none
+/// can.
 bool Arm(Session& session, bool againstCrawler);
 
 }  // namespace playtest

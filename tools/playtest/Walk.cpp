@@ -19,7 +19,8 @@ constexpr float touchingDistance = 0.6F;
 void Follow(Session& session, Temper temper, FunctionRef<std::optional<Vec3>()> goal) {
     Pilot pilot(session);
     for (int frames = session.FramesIn(patience); const std::optional<Vec3> point = goal(); --frames) {
-        if (frames == 0) throw Fault("expected to get there, found the player at {}", ToText(Pilot::Position()));
+        if (frames == 0)
+            throw Fault("expected to get there, found the player at {}", ToText(Pilot::Position()));
         if (temper == Temper::fighting && SeesEnemy(session.GetWorld())) {
             pilot.Rest();
             Fight(session, Foes::inSight);
@@ -53,7 +54,8 @@ void Walk(Session& session, SceneObject& target, Temper temper) {
     const bool wasActive = target.IsActiveInScene();
     Follow(session, temper, [&]() -> std::optional<Vec3> {
         // A volume may switch itself off, or end the scene, at the first touch.
-        if (!followed || (wasActive && !followed->IsActiveInScene()) || HasReached(*followed)) return std::nullopt;
+        if (!followed || (wasActive && !followed->IsActiveInScene()) || HasReached(*followed))
+            return std::nullopt;
         return followed->Layer() == game::layers::volumes ? MiddleOf(*followed) : followed->Position();
     });
 }

@@ -120,7 +120,8 @@ const Clip::Cue* Playhead::Advance(float& seconds) {
 
 void Playhead::Seek(float seconds) {
     Rewind();
-    while (Advance(seconds)) {}
+    while (Advance(seconds)) {
+    }
 }
 
 void Playhead::Skip(float seconds) {

@@ -20,7 +20,9 @@ struct Words {
 };
 
 struct WrittenState {
-    static void Describe(Type<WrittenState>& type) { type.FIELD(clip).FIELD(speed).FIELD(speedParameter).FIELD(staggered); }
+    static void Describe(Type<WrittenState>& type) {
+        type.FIELD(clip).FIELD(speed).FIELD(speedParameter).FIELD(staggered);
+    }
 
     Asset<Clip> clip;
     float speed = 1;
@@ -148,13 +150,15 @@ StateMachine ReadVariant(const Node& root, const Reader& reader) {
             entry.Blame([&] {
                 StateMachine::Parameter& parameter = machine.parameters[machine.ParameterIndex(entry.key)];
                 const StateMachine::Parameter given = ReadParameter(entry);
-                if (given.kind != parameter.kind) throw Fault("'{}' is a {}", entry.key, NameOf(parameter.kind));
+                if (given.kind != parameter.kind)
+                    throw Fault("'{}' is a {}", entry.key, NameOf(parameter.kind));
                 parameter = given;
             });
         }
     }
     if (const Node* clips = root.Find("clips")) {
-        for (const Node& entry : clips->Entries()) StateNamed(machine, entry).clip = ReadAs<Asset<Clip>>(entry, reader);
+        for (const Node& entry : clips->Entries())
+            StateNamed(machine, entry).clip = ReadAs<Asset<Clip>>(entry, reader);
     }
     return machine;
 }

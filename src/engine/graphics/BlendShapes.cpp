@@ -12,7 +12,8 @@ Model Blend(Model from, const Model& to, float weight) {
     for (std::size_t mesh = 0; mesh < from.meshes.size(); ++mesh) {
         std::vector<Vertex>& vertices = from.meshes[mesh].vertices;
         for (std::size_t i = 0; i < vertices.size(); ++i)
-            vertices[i].position = glm::mix(vertices[i].position, to.meshes[mesh].vertices[i].position, weight);
+            vertices[i].position =
+                glm::mix(vertices[i].position, to.meshes[mesh].vertices[i].position, weight);
     }
     from.bounds = from.Measure();
     return from;
@@ -20,9 +21,13 @@ Model Blend(Model from, const Model& to, float weight) {
 
 }  // namespace
 
-void BlendShapes::Shape::Describe(Type<Shape>& type) { type.FIELD(name).FIELD(model).FIELD(seconds).FIELD(pause); }
+void BlendShapes::Shape::Describe(Type<Shape>& type) {
+    type.FIELD(name).FIELD(model).FIELD(seconds).FIELD(pause);
+}
 
-void BlendShapes::Describe(Type<BlendShapes>& type) { type.FIELD(shapes).FIELD(time).FIELD(weight).OPERATION(Play); }
+void BlendShapes::Describe(Type<BlendShapes>& type) {
+    type.FIELD(shapes).FIELD(time).FIELD(weight).OPERATION(Play);
+}
 
 void BlendShapes::Validate() const {
     const Model& own = *Object().Get<MeshRenderer>().GetModel();
@@ -32,7 +37,8 @@ void BlendShapes::Validate() const {
     for (const Shape& shape : shapes) {
         if (!std::ranges::equal(own.meshes, shape.model->meshes, isAlike))
             throw Fault("the shape \"{}\" must have the triangles of the renderer's model", shape.name);
-        if (shape.seconds <= 0 || shape.pause < 0) throw Fault("the shape \"{}\" must take some time", shape.name);
+        if (shape.seconds <= 0 || shape.pause < 0)
+            throw Fault("the shape \"{}\" must take some time", shape.name);
     }
 }
 

@@ -38,7 +38,8 @@ void MeshRenderer::SetModelAddress(AssetAddress<Model> wanted) {
 }
 
 bool MeshRenderer::HasHighlight() const {
-    return std::ranges::any_of(materials.slots, [](const MaterialSlot& slot) { return slot.Get().highlight; });
+    return std::ranges::any_of(materials.slots,
+                               [](const MaterialSlot& slot) { return slot.Get().highlight; });
 }
 
 void MeshRenderer::SetHighlight(bool on) {

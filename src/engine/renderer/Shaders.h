@@ -23,7 +23,7 @@ struct ShaderFeatures {
     bool blended = false;
     bool skinned = false;
     bool dissolving = false;
-    bool instanced = false;  ///< Poses and light are arrays of `mostInstances`.
+    bool instanced = false;      ///< Poses and light are arrays of `mostInstances`.
     bool premultiplied = false;  ///< The tint is, and so the colour map must be made so.
 
     friend auto operator<=>(const ShaderFeatures&, const ShaderFeatures&) = default;

@@ -6,7 +6,9 @@ namespace {
 /// Metres, a metre from the eye.
 constexpr float outlinePixel = 0.0016F;
 
-bool IsMirrored(const Piece& piece) { return piece.pose.scale.x * piece.pose.scale.y * piece.pose.scale.z < 0; }
+bool IsMirrored(const Piece& piece) {
+    return piece.pose.scale.x * piece.pose.scale.y * piece.pose.scale.z < 0;
+}
 
 bool IsInstanced(const Piece& piece) {
     return piece.instanced && piece.material->IsSolid() && !piece.boneRows && piece.dissolve.w <= 0;
@@ -95,10 +97,13 @@ void SetFog(Program& program, const Piece& piece, const View& view) {
 }
 
 void SetLight(Program& program, std::span<const Piece* const> alike) {
-    const auto lightOn = [](const Piece* piece) { return piece->material->unlit ? ObjectLight::Neutral() : piece->light; };
+    const auto lightOn = [](const Piece* piece) {
+        return piece->material->unlit ? ObjectLight::Neutral() : piece->light;
+    };
     std::array<Vec3, Probe::sideCount * mostInstances> cubes{};
     auto* end = cubes.data();
-    for (const Piece* piece : alike) end = std::copy_n(lightOn(piece).ambient.sides.begin(), Probe::sideCount, end);
+    for (const Piece* piece : alike)
+        end = std::copy_n(lightOn(piece).ambient.sides.begin(), Probe::sideCount, end);
     program.Set("lightCube", std::span(cubes.data(), end));
     const ObjectLight first = lightOn(alike.front());
     program.Set("sunLight", first.sun);
@@ -122,7 +127,8 @@ void SurfacePainter::Paint(std::span<const Piece> pieces, const View& view, cons
         auto end = next + 1;
         // Those that are like the nearest move up to it.
         if (IsInstanced(first))
-            end = std::stable_partition(end, order.end(), [&](const Piece* other) { return ShareACall(first, *other); });
+            end = std::stable_partition(end, order.end(),
+                                        [&](const Piece* other) { return ShareACall(first, *other); });
         end = next + std::min<std::ptrdiff_t>(end - next, mostInstances);
         Draw({next, end}, first.mesh->triangles, view, lamps);
         next = end;
@@ -135,7 +141,8 @@ void SurfacePainter::Warm(const Piece& piece) {
     SetTests(DepthTest::visible, Pass::surface);
 }
 
-void SurfacePainter::Draw(std::span<const Piece* const> alike, int triangles, const View& view, const Lamps& lamps) {
+void SurfacePainter::Draw(std::span<const Piece* const> alike, int triangles, const View& view,
+                          const Lamps& lamps) {
     const Piece& piece = *alike.front();
     const ShaderFeatures features = FeaturesOf(piece);
     Program& program = shader.With(features);

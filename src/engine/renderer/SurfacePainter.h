@@ -23,7 +23,7 @@ struct Piece {
     std::shared_ptr<const Texture>
         lightmap;  ///< This, or the mesh's vertex light, takes the place of `light`.
     bool nearLamp = false;
-    bool instanced = false;  ///< It may share its draw call.
+    bool instanced = false;                             ///< It may share its draw call.
     Vec3 glow{0};                                       ///< Added to the material's emission.
     std::shared_ptr<const std::vector<Vec4>> boneRows;  ///< Of a skinned mesh; see Bending.h.
     Vec4 dissolve{0};                                   ///< The glow of the edge, and how much is gone.

@@ -28,7 +28,8 @@ public:
     float minFontSize = 0.0F;  ///< If given, a text that does not fit shrinks, down to this.
     Color color{1};            ///< Its opacity also fades the text that markup colours.
     Color shadow{0};
-    /// If given, the text before the first line break is a heading: large, bold, and in this colour of markup.
+    /// If given, the text before the first line break is a heading: large, bold, and in this colour of
+    /// markup.
     std::string headingColor;
     Anchor align = Anchor::At({0.5F, 0.5F});
     bool wrap = true;

@@ -80,7 +80,8 @@ void Functions::ActivateDifficultyLevelsPanels(int amountActivatedDifficultyLeve
 void Functions::SelectDifficultyLevel(int selectedDifficultyLevelNumber) {
     difficultyLevelController->SetDifficultyLevelNumber(selectedDifficultyLevelNumber);
     int number = 0;
-    for (const auto& light : {lowLevelLightImage, mediumLevelLightImage, highLevelLightImage, maxLevelLightImage})
+    for (const auto& light :
+         {lowLevelLightImage, mediumLevelLightImage, highLevelLightImage, maxLevelLightImage})
         light->SetActive(++number == selectedDifficultyLevelNumber);
 }
 
@@ -92,7 +93,9 @@ void Functions::OpenStorePage() {
     FollowLink("Clicked_The_Vaskor_24_Store_Page", page);
 }
 
-void Functions::OpenTelegram() { FollowLink("Clicked_Telegram", InLanguage({links.channelRU, links.channelEN})); }
+void Functions::OpenTelegram() {
+    FollowLink("Clicked_Telegram", InLanguage({links.channelRU, links.channelEN}));
+}
 
 void Functions::OpenSupportChat() {
     FollowLink("Clicked_Support", InLanguage({links.supportRU, links.supportEN}));

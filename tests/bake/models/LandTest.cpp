@@ -35,7 +35,8 @@ TEST(Land, TerrainIsWholeAndLevelOnOpenGround) {
     for (int i = 0; i < 2000; ++i) {
         const Vec3 place = Stray(random, {15, 0, 25});
         ASSERT_TRUE(surface.Block(place + Vec3(0, 50, 0), -axis::up, 100));
-        const bool open = (std::abs(place.x) < 2.5F && std::abs(place.z) < 20) || (place.x > 0 && place.x < 11 && std::abs(place.z) < 3);
+        const bool open = (std::abs(place.x) < 2.5F && std::abs(place.z) < 20) ||
+                          (place.x > 0 && place.x < 11 && std::abs(place.z) < 3);
         if (!open) continue;
         ASSERT_TRUE(surface.Block(place + Vec3(0, 2.03F, 0), -axis::up, 0.06F)) << place.x << ", " << place.z;
     }
@@ -53,7 +54,8 @@ TEST(Land, BarrierLeavesNoWayOutAndIsNotSeen) {
 }
 
 TEST(Land, ScatteredThingsKeepTheirDistance) {
-    const Shape woods = OnLand("{scatter: {box: 0.01}, over: $land, distance: [2, 10], spacing: 2, avoid: [[8, 15, 4]]}");
+    const Shape woods =
+        OnLand("{scatter: {box: 0.01}, over: $land, distance: [2, 10], spacing: 2, avoid: [[8, 15, 4]]}");
     EXPECT_GT(woods.size(), 12U * 100);
     for (const Facet& facet : woods) {
         const Vec3 place = facet.Center();
@@ -64,7 +66,9 @@ TEST(Land, ScatteredThingsKeepTheirDistance) {
 }
 
 TEST(Land, RowsJoinTheirStopsAndLeaveOpenGroundFree) {
-    const Shape rails = OnLand("{row: {box: [[0, 0, 0], [0.01, 1, $span]], repeat: $more}, over: $land, line: Road, offset: 4, spacing: 4}");
+    const Shape rails = OnLand(
+        "{row: {box: [[0, 0, 0], [0.01, 1, $span]], repeat: $more}, over: $land, line: Road, offset: 4, "
+        "spacing: 4}");
     EXPECT_EQ(rails.size(), 12U * 6);
     EXPECT_NEAR(Measure(rails).min.x, 4, 0.001F);
     EXPECT_NEAR(Measure(rails).Size().z, 40, 0.001F);

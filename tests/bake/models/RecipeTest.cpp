@@ -38,10 +38,14 @@ TEST(Recipe, SolidsAreClosedAndEncloseTheirVolume) {
         {"{lathe: [[0, 2], [1, 2], [1, 0]], sides: 60}", 6.283F},
         {"{loft: [[0, 1, 2], [1, 1, 2, 5, 0], [3, 1, 2]], outline: {rect: 7}}", 6},
         {"{tube: [[0, 0, 0], [0, 2, 0], [2, 2, 0], [2, 2, 2]], outline: {rect: [0.2, 0.1]}}", 0.12F},
-        {"{extrude: [[0, 0], [0, 3], [1, 3], [1, 1], [2, 1], [2, 3], [3, 3], [3, 0]], depth: 2, axis: x}", 14},
-        {"{extrude: {rect: 6}, holes: [{rect: 1}, {rect: 1, at: [2, 0]}, {rect: 1, at: [2, 2]}], depth: 1}", 33},
+        {"{extrude: [[0, 0], [0, 3], [1, 3], [1, 1], [2, 1], [2, 3], [3, 3], [3, 0]], depth: 2, axis: x}",
+         14},
+        {"{extrude: {rect: 6}, holes: [{rect: 1}, {rect: 1, at: [2, 0]}, {rect: 1, at: [2, 2]}], depth: 1}",
+         33},
         {"{extrude: {rect: 4}, holes: [{rect: 2}], depth: 1, bevel: 0.1, axis: y}", 11.76F},
-        {"{wall: [[0, 0], [4, 0]], height: 3, openings: [{at: 1, size: [1, 2]}, {at: 3, size: [1, 1], sill: 1}]}", 1.8F},
+        {"{wall: [[0, 0], [4, 0]], height: 3, openings: [{at: 1, size: [1, 2]}, {at: 3, size: [1, 1], sill: "
+         "1}]}",
+         1.8F},
         {"{wall: [[0, 0], [0, 4], [4, 4], [4, 0]], closed: true, height: 3}", 9.6F},
     };
     for (const auto& [yaml, volume] : cases) {
@@ -53,10 +57,12 @@ TEST(Recipe, SolidsAreClosedAndEncloseTheirVolume) {
 
 TEST(Recipe, RoomsFaceInwardsAndAreJoinedByTheirDoorways) {
     const auto plan = [](std::string_view doorways) {
-        return Built(fmt::format(
-            "{{rooms: {{A: {{area: [0, 0, 4.4, 4.4], height: 3, look: bare}}, B: {{area: [4.4, 0, 6.8, 4.4], height: 3, "
-            "look: bare}}}}, doorways: {}, looks: {{bare: {{floor: {{}}, ceiling: {{}}, walls: [{{upTo: 1}}, {{}}]}}}}}}",
-            doorways));
+        return Built(
+            fmt::format("{{rooms: {{A: {{area: [0, 0, 4.4, 4.4], height: 3, look: bare}}, B: {{area: [4.4, "
+                        "0, 6.8, 4.4], height: 3, "
+                        "look: bare}}}}, doorways: {}, looks: {{bare: {{floor: {{}}, ceiling: {{}}, walls: "
+                        "[{{upTo: 1}}, {{}}]}}}}}}",
+                        doorways));
     };
     EXPECT_NEAR(Volume(plan("[]")), -72, 0.01F);
     EXPECT_NEAR(Volume(plan("[[4.4, 3, 1, 2], [4.4, 1, 1, 0.5, 1.5]]")), -73, 0.01F);
@@ -66,8 +72,9 @@ TEST(Recipe, RoomsFaceInwardsAndAreJoinedByTheirDoorways) {
 
 TEST(Recipe, FacesRoundHolesDoNotOverlap) {
     float area = 0;
-    for (const Facet& facet : Built("{extrude: {rect: [10, 4]}, depth: 1, holes: [{rect: 1, at: [-3, 0]}, {rect: 1},"
-                                    " {rect: 1, at: [3, 0]}, {rect: [8, 0.5], at: [0, 1]}]}")) {
+    for (const Facet& facet :
+         Built("{extrude: {rect: [10, 4]}, depth: 1, holes: [{rect: 1, at: [-3, 0]}, {rect: 1},"
+               " {rect: 1, at: [3, 0]}, {rect: [8, 0.5], at: [0, 1]}]}")) {
         area += std::abs(facet.Cross().z) / 2;
     }
     EXPECT_NEAR(area, 2 * (40 - 3 - 4), 0.001);
@@ -97,7 +104,8 @@ TEST(Recipe, PicturesReadRightlyFromTheFront) {
         {"back", {-1, 1, 0}}, {"forward", {1, 1, 0}}, {"right", {0, 1, -1}}, {"up", {-1, 0, 1}}};
     for (const auto& [facing, topLeft] : topLeftCorners) {
         const Mesh mesh = Finish(Built("{quad: 2, facing: " + facing + "}")).meshes.at(0);
-        const Vertex first = std::ranges::min(mesh.vertices, {}, [](const Vertex& v) { return glm::length(v.uv); });
+        const Vertex first =
+            std::ranges::min(mesh.vertices, {}, [](const Vertex& v) { return glm::length(v.uv); });
         EXPECT_LT(glm::distance(first.position, topLeft), 0.001F) << facing;
     }
 }
@@ -151,7 +159,9 @@ TEST(Recipe, MistakesNameTheirLine) {
     };
     for (const auto& [part, cause] : cases) {
         const std::string yaml = "let: {one: 1}\nThing:\n  - " + part;
-        EXPECT_THAT([&] { Built(yaml); }, testing::ThrowsMessage<ContentError>(AllOf(StartsWith("Test.yaml:3: "), HasSubstr(cause)))) << part;
+        EXPECT_THAT([&] { Built(yaml); }, testing::ThrowsMessage<ContentError>(
+                                              AllOf(StartsWith("Test.yaml:3: "), HasSubstr(cause))))
+            << part;
     }
 }
 

@@ -51,7 +51,8 @@ TEST_F(TexturesTest, ShapesCoverTheirTrueArea) {
 }
 
 TEST_F(TexturesTest, AnAtlasKeepsEachPictureInItsCell) {
-    const Texture texture = Baked("{size: 16, grid: 10, atlas: [{cell: [6, 4], layers: [{rect: [5, -9, 99, 99]}]}]}");
+    const Texture texture =
+        Baked("{size: 16, grid: 10, atlas: [{cell: [6, 4], layers: [{rect: [5, -9, 99, 99]}]}]}");
     EXPECT_FLOAT_EQ(CoveredArea(texture), 8);
     EXPECT_EQ(texture.At(10, 4).a, 255);
     EXPECT_EQ(texture.At(11, 7).a, 255);

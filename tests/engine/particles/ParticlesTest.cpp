@@ -20,15 +20,17 @@ protected:
 
     std::vector<Vec3> Places() const {
         std::vector<Vec3> places;
-        Get<Particles>("Effect").ForEach(
-            [&](const Emitter& /*emitter*/, const Particle& particle) { places.push_back(particle.position); });
+        Get<Particles>("Effect").ForEach([&](const Emitter& /*emitter*/, const Particle& particle) {
+            places.push_back(particle.position);
+        });
         return places;
     }
 };
 
 TEST(EmitterTest, AFlightMatchesOneThatIsStepped) {
     for (const float drag : {0.0F, 2.5F}) {
-        const Emitter emitter{.life = {2, 2}, .spread = 0, .speed = {4, 4}, .pull = {1, -9.8F, 0}, .drag = drag};
+        const Emitter emitter{
+            .life = {2, 2}, .spread = 0, .speed = {4, 4}, .pull = {1, -9.8F, 0}, .drag = drag};
         const Pose birthplace{.position = {1, 2, 3}, .rotation = FromEuler({90, 0, 0})};
         Vec3 position = birthplace.position;
         Vec3 velocity = axis::forward * 4.0F;

@@ -8,8 +8,8 @@ protected:
     ParticleDrawingTest() { Write("textures/White.png", Texture::Filled(4, 4, Texel(255)).ToPng()); }
 
     void ShootEffect(std::string_view others, float z, std::string_view fields) {
-        Shoot(fmt::format("{}\n- {{name: Effect, position: [0, 0, {}], Particles: {{texture: White, {}}}}}", others,
-                          z, fields));
+        Shoot(fmt::format("{}\n- {{name: Effect, position: [0, 0, {}], Particles: {{texture: White, {}}}}}",
+                          others, z, fields));
     }
 };
 

@@ -35,7 +35,8 @@ TEST_F(Surfaces, BacksShowOnlyIfTwoSidedAndMirroringKeepsTheFront) {
 
 TEST_F(Surfaces, InstancesShareDrawCallsAndLookAsTheyDoApart) {
     const auto shoot = [&](bool instanced) {
-        std::string objects = "- {name: Air, Environment: {ambientSky: '#ffffff', ambientGround: '#000000'}}\n";
+        std::string objects =
+            "- {name: Air, Environment: {ambientSky: '#ffffff', ambientGround: '#000000'}}\n";
         for (int i = 0; i < 15; ++i) {
             objects += fmt::format(
                 "- {{name: A, position: [{}, 0, 12], rotation: [{}, 0, 0], scale: [{}, 1, 1],"
@@ -49,7 +50,8 @@ TEST_F(Surfaces, InstancesShareDrawCallsAndLookAsTheyDoApart) {
     const DrawStats costApart = stats;
     EXPECT_EQ(shoot(true), apart);
     EXPECT_EQ(stats.triangles, costApart.triangles);
-    EXPECT_EQ(costApart.drawCalls - stats.drawCalls, 11) << "twelve, one left over, a mirrored one and a red one";
+    EXPECT_EQ(costApart.drawCalls - stats.drawCalls, 11)
+        << "twelve, one left over, a mirrored one and a red one";
 }
 
 TEST_F(Surfaces, ABlendShapeGoesThereAndBack) {
@@ -74,8 +76,10 @@ TEST_F(Surfaces, AnOutlineSurroundsItsModelAndShowsThroughWallsOnlyIfAsked) {
 - {name: Wall, position: [0.5, 0, 2], MeshRenderer: {model: Card, materials: [Blue]}})");
     Mesh shape = Card();
     for (Vertex& vertex : shape.vertices) vertex.normal = glm::normalize(vertex.position);
-    const Material clear{.color = Color(0), .blending = Blending::transparent, .depthTest = DepthTest::always};
-    const Material green{.color = {0, 1, 0, 1}, .blending = Blending::transparent, .outlineWidth = 80, .unlit = true};
+    const Material clear{
+        .color = Color(0), .blending = Blending::transparent, .depthTest = DepthTest::always};
+    const Material green{
+        .color = {0, 1, 0, 1}, .blending = Blending::transparent, .outlineWidth = 80, .unlit = true};
     auto& outline = Get<MeshRenderer>("A").outline;
     outline = std::make_unique<Outline>(Outline{std::make_shared<const Mesh>(shape), clear, green});
     Draw();

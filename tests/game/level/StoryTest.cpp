@@ -16,7 +16,9 @@ protected:
     void Type(std::string_view digits) {
         for (const char digit : digits) Play("tap \"Digit {}\"", digit);
     }
-    void OpenKeypad() { Play("aim Pad\nframes 2\ntap \"Interact Button\"\nexpect \"Keypad Window\".active == true"); }
+    void OpenKeypad() {
+        Play("aim Pad\nframes 2\ntap \"Interact Button\"\nexpect \"Keypad Window\".active == true");
+    }
 };
 
 TEST_F(Story, TheMarkerStaysOnTheScreenAndOnItsTargetsSide) {

@@ -16,7 +16,8 @@ TEST_F(PilotTest, WalksRoundWallsAndAimsAtAnyFrameRate) {
         Play("walk \"Thin Volume\"\naim \"On The Wall\"");
         const SceneObject& eye = Object("Player/Camera");
         EXPECT_NEAR(eye.Position().x, -18, 0.3);
-        EXPECT_GT(glm::dot(eye.Forward(), Direction(Object("On The Wall").Position() - eye.Position())), 0.9999F);
+        EXPECT_GT(glm::dot(eye.Forward(), Direction(Object("On The Wall").Position() - eye.Position())),
+                  0.9999F);
     }
 }
 

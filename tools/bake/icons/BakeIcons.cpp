@@ -5,10 +5,10 @@
 namespace bake {
 namespace {
 
-constexpr int side = 128;     // pixels
-constexpr int margin = 7;     // pixels round the model
-constexpr int samples = 3;    // along each side of a pixel
-constexpr int rimReach = 2;   // pixels
+constexpr int side = 128;    // pixels
+constexpr int margin = 7;    // pixels round the model
+constexpr int samples = 3;   // along each side of a pixel
+constexpr int rimReach = 2;  // pixels
 constexpr Color rim{0.82F, 0.88F, 0.96F, 0.6F};
 
 struct Recipe {
@@ -72,7 +72,8 @@ void BakeIcons(Job& job) {
         const auto recipe = ReadAs<Recipe>(entry, {&world});
         if (!recipe.model) entry.Fail("an icon needs a `model`");
         entry.Blame([&] {
-            const Studio studio(assets, *recipe.model, FromEuler({0, 0, recipe.roll}) * FromEuler(recipe.turn));
+            const Studio studio(assets, *recipe.model,
+                                FromEuler({0, 0, recipe.roll}) * FromEuler(recipe.turn));
             job.Write(fmt::format("{}/Icons/{}{}", Texture::kind.folder, entry.key, Texture::kind.extension),
                       Draw(studio).ToPng());
         });

@@ -16,7 +16,8 @@ Outline Rounded(const std::vector<Vec3>& points) {
             return Direction(side) * std::min(rounding, glm::length(side) / 2);
         };
         for (const float t : {0.0F, 1 / 3.0F, 2 / 3.0F, 1.0F}) {
-            outline.push_back(corner + towards(i + points.size() - 1) * ((1 - t) * (1 - t)) + towards(i + 1) * (t * t));
+            outline.push_back(corner + towards(i + points.size() - 1) * ((1 - t) * (1 - t)) +
+                              towards(i + 1) * (t * t));
         }
     }
     const auto same = [](Vec2 a, Vec2 b) { return JointAt({a, 0}) == JointAt({b, 0}); };
@@ -35,7 +36,8 @@ Outline ReadFigure(const Node& node) {
         RequireKeys(node, {"rect", "at", "round", "circle"});
         const Vec2 half = ReadPair(node.At("rect")) / 2.0F;
         const float round = ValueOr(node, "round", 0.0F);
-        outline = Rounded({{-half, round}, {half.x, -half.y, round}, {half, round}, {-half.x, half.y, round}});
+        outline =
+            Rounded({{-half, round}, {half.x, -half.y, round}, {half, round}, {-half.x, half.y, round}});
     }
     for (Vec2& point : outline) point += ValueOr(node, "at", Vec2(0));
     return outline;

@@ -26,7 +26,8 @@ std::vector<Point> Spline(const std::vector<Point>& points, int pieces) {
         const Point arriving = i + 2 < points.size() ? (points[i + 2] - from) * 0.5F : span;
         for (int step = 0; step < pieces; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(pieces);
-            curve.push_back(from + span * (t * t * (3 - 2 * t)) + (leaving * (1 - t) - arriving * t) * (t * (1 - t)));
+            curve.push_back(from + span * (t * t * (3 - 2 * t)) +
+                            (leaving * (1 - t) - arriving * t) * (t * (1 - t)));
         }
     }
     curve.push_back(points.back());

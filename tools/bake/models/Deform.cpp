@@ -90,12 +90,15 @@ void ChooseFaces(Shape& shape, const Node& part) {
         }
     }
     if (const auto kept = Optional<Facing>(part, "keep")) {
-        std::erase_if(shape, [&](const Facet& facet) { return glm::dot(facet.Normal(), DirectionOf(*kept)) < 0.2F; });
+        std::erase_if(
+            shape, [&](const Facet& facet) { return glm::dot(facet.Normal(), DirectionOf(*kept)) < 0.2F; });
     }
     if (const Node* corners = part.Find("without")) {
         Bounds box;
         for (const Node& corner : ReadList(*corners, 2)) box.Include(ReadAs<Vec3>(corner));
-        std::erase_if(shape, [&](const Facet& facet) { return glm::clamp(facet.Center(), box.min, box.max) == facet.Center(); });
+        std::erase_if(shape, [&](const Facet& facet) {
+            return glm::clamp(facet.Center(), box.min, box.max) == facet.Center();
+        });
     }
     if (const auto role = Optional<Role>(part, "collider")) {
         for (Facet& facet : shape) facet.role = facet.role == Role::only ? facet.role : *role;

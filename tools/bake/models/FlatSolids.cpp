@@ -21,7 +21,8 @@ Outline Octagon(Vec2 half, float cut) {
 
 /// The turn that makes a quad, which starts out facing back, face another way.
 Quat TurnToFace(Facing facing) {
-    constexpr std::array<Vec3, 6> turns{{{0, -90, 0}, {0, 90, 0}, {90, 0, 0}, {-90, 0, 0}, {0, 180, 0}, {0, 0, 0}}};
+    constexpr std::array<Vec3, 6> turns{
+        {{0, -90, 0}, {0, 90, 0}, {90, 0, 0}, {-90, 0, 0}, {0, 180, 0}, {0, 0, 0}}};
     return FromEuler(turns.at(static_cast<std::size_t>(facing)));
 }
 
@@ -51,7 +52,8 @@ Shape Box(const Node& part) {
 Shape Extrude(const Node& part) {
     std::vector<Outline> outlines{ReadOutline(part.At("extrude"))};
     if (const Node* holes = part.Find("holes")) {
-        for (const Node& hole : holes->Elements()) std::ranges::reverse(outlines.emplace_back(ReadOutline(hole)));
+        for (const Node& hole : holes->Elements())
+            std::ranges::reverse(outlines.emplace_back(ReadOutline(hole)));
     }
     const float half = ReadPositive(part.At("depth")) / 2;
     const float bevel = std::clamp(ValueOr(part, "bevel", 0.0F), 0.0F, half);

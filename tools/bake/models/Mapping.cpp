@@ -55,7 +55,8 @@ Vec4 ReadCrop(const Node& part) {
     // Keeps filtering from reaching into the neighbours.
     constexpr float margin = 0.015F;
     const auto n = ReadNumbers(*cell, 2, 2, "[number, cells across]");
-    if (n[1] < 1 || n[0] < 0 || n[0] >= n[1] * n[1]) cell->Fail("there is no cell {} among {} x {}", n[0], n[1], n[1]);
+    if (n[1] < 1 || n[0] < 0 || n[0] >= n[1] * n[1])
+        cell->Fail("there is no cell {} among {} x {}", n[0], n[1], n[1]);
     const Vec2 corner(std::fmod(n[0], n[1]), std::floor(n[0] / n[1]));
     return Vec4(corner + margin, corner + 1.0F - margin) / n[1];
 }

@@ -45,7 +45,8 @@ float Enclosure(const Blockers& blockers, Vec3 point, Vec3 normal, float reach) 
 
 Blockers::Blockers(const Shape& shape) {
     for (const Facet& facet : shape) {
-        triangles.push_back({facet.corners[0].position, facet.corners[1].position, facet.corners[2].position});
+        triangles.push_back(
+            {facet.corners[0].position, facet.corners[1].position, facet.corners[2].position});
     }
     Split(triangles);
 }
@@ -90,7 +91,8 @@ void Occlude(Shape& shape) {
 
     // Corners that are shaded as one share their darkness, so no seams show between them.
     const auto placeOf = [](const Facet& facet, const Corner& corner) {
-        return std::pair(JointAt(corner.position), JointAt(facet.crease > 0 ? Vec3(0) : facet.Normal() * 0.001F));
+        return std::pair(JointAt(corner.position),
+                         JointAt(facet.crease > 0 ? Vec3(0) : facet.Normal() * 0.001F));
     };
     std::map<std::pair<Joint, Joint>, Vec2> sums;
     for (const Facet& facet : shape) {

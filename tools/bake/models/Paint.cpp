@@ -17,7 +17,8 @@ void Dye(Shape& shape, const Node& colors, Axis along) {
     if (stops.empty()) colors.Fail(R"(expected a colour, "#rrggbb" in quotes, or a list of them)");
     const Bounds bounds = Measure(shape);
     const int index = static_cast<int>(along);
-    const float stopsPerMetre = static_cast<float>(stops.size() - 1) / std::max(bounds.Size()[index], 0.0001F);
+    const float stopsPerMetre =
+        static_cast<float>(stops.size() - 1) / std::max(bounds.Size()[index], 0.0001F);
     stops.push_back(stops.back());
     for (Facet& facet : shape) {
         if (std::exchange(facet.colored, true)) continue;
@@ -42,7 +43,8 @@ bool IsChosen(const Facet& facet, const Node& patch) {
 
 void Repaint(Shape& shape, const Node& patch) {
     RequireKeys(patch, {"facing", "within", "color", "along", "material", "tile"});
-    const auto rest = std::ranges::stable_partition(shape, [&](const Facet& facet) { return !IsChosen(facet, patch); });
+    const auto rest =
+        std::ranges::stable_partition(shape, [&](const Facet& facet) { return !IsChosen(facet, patch); });
     Shape chosen(rest.begin(), rest.end());
     shape.erase(rest.begin(), rest.end());
     for (Facet& facet : chosen) {
@@ -59,13 +61,16 @@ void Repaint(Shape& shape, const Node& patch) {
 void Shade(Corner& corner, float brightness) { corner.color *= Color(Vec3(brightness), 1); }
 
 void Vary(Shape& shape, const Node& part, std::uint64_t seed) {
-    if (const auto tint = Optional<Color>(part, "tint")) EachCorner(shape, [&](Corner& corner) { corner.color *= *tint; });
+    if (const auto tint = Optional<Color>(part, "tint"))
+        EachCorner(shape, [&](Corner& corner) { corner.color *= *tint; });
     if (const auto vary = Optional<float>(part, "vary")) {
         const float brightness = 1 + Random(seed).Between(-*vary, *vary);
         EachCorner(shape, [&](Corner& corner) { Shade(corner, brightness); });
     }
     if (const auto mottle = Optional<float>(part, "mottle")) {
-        EachCorner(shape, [&](Corner& corner) { Shade(corner, 1 - ChanceAt(seed, corner.position).Between(0, *mottle)); });
+        EachCorner(shape, [&](Corner& corner) {
+            Shade(corner, 1 - ChanceAt(seed, corner.position).Between(0, *mottle));
+        });
     }
 }
 

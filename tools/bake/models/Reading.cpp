@@ -18,7 +18,8 @@ void RequireKeys(const Node& map, std::initializer_list<std::string_view> known)
     RequireKeys(map, std::span(known.begin(), known.size()));
 }
 
-std::vector<float> ReadNumbers(const Node& node, std::size_t fewest, std::size_t most, std::string_view form) {
+std::vector<float> ReadNumbers(const Node& node, std::size_t fewest, std::size_t most,
+                               std::string_view form) {
     const std::span<const Node> items = OneOrMany(node);
     if (items.size() < fewest || items.size() > most) node.Fail("expected {}", form);
     std::vector<float> numbers;
@@ -68,7 +69,9 @@ Vec3 DirectionOf(Facing facing) {
     return direction;
 }
 
-std::uint64_t Reseed(std::uint64_t seed, std::uint64_t salt) { return Hasher().AddBits(seed).AddBits(salt).Result(); }
+std::uint64_t Reseed(std::uint64_t seed, std::uint64_t salt) {
+    return Hasher().AddBits(seed).AddBits(salt).Result();
+}
 
 Random ChanceAt(std::uint64_t seed, Vec3 position) {
     return Random(Hasher().AddBits(seed).AddBits(JointAt(position)).Result());

@@ -7,7 +7,9 @@
 namespace bake::models {
 namespace {
 
-bool IsModelName(const Node& entry) { return !entry.key.empty() && entry.key[0] >= 'A' && entry.key[0] <= 'Z'; }
+bool IsModelName(const Node& entry) {
+    return !entry.key.empty() && entry.key[0] >= 'A' && entry.key[0] <= 'Z';
+}
 
 std::vector<Recipe> ReadRecipes(const std::string& address, const Node& file) {
     const bool family = file.IsMap() && (file.Find("pieces") || std::ranges::any_of(file.items, IsModelName));
@@ -23,7 +25,9 @@ std::vector<Recipe> ReadRecipes(const std::string& address, const Node& file) {
         } else if (IsModelName(entry)) {
             recipes.push_back({address + "/" + entry.key, address, entry, shared});
         } else if (entry.key != "let") {
-            entry.Fail("a family holds `let`, `pieces` and models, whose names begin with a capital; not '{}'", entry.key);
+            entry.Fail(
+                "a family holds `let`, `pieces` and models, whose names begin with a capital; not '{}'",
+                entry.key);
         }
     }
     return recipes;

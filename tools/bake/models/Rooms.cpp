@@ -21,7 +21,8 @@ struct Doorway {
     int rooms = 0;  ///< How many it was cut into.
 };
 
-/// One wall of a room, as seen from inside. Its places are metres from the left corner, and up from the floor.
+/// One wall of a room, as seen from inside. Its places are metres from the left corner, and up from the
+/// floor.
 struct Side {
     Vec2 Inward() const { return {along.y, -along.x}; }
 
@@ -40,14 +41,20 @@ struct Side {
 Doorway ReadDoorway(const Node& node) {
     const std::vector<float> read = ReadNumbers(node, 2, 5, "[x, z] or [x, z, width, height, sill]");
     const auto numberOr = [&](std::size_t i, float usual) { return i < read.size() ? read[i] : usual; };
-    return {&node, {read[0], read[1]}, {numberOr(2, usualDoorway.x), numberOr(3, usualDoorway.y)}, numberOr(4, 0)};
+    return {&node,
+            {read[0], read[1]},
+            {numberOr(2, usualDoorway.x), numberOr(3, usualDoorway.y)},
+            numberOr(4, 0)};
 }
 
 void Cut(Side& side, Doorway& doorway) {
     const Vec2 offset = doorway.at - side.start;
     const float middle = glm::dot(offset, side.along);
-    if (std::abs(glm::dot(offset, side.Inward()) + halfWall) > tolerance || middle < 0 || middle > side.length) return;
-    const Vec4 hole(middle - doorway.size.x / 2, doorway.sill, middle + doorway.size.x / 2, doorway.sill + doorway.size.y);
+    if (std::abs(glm::dot(offset, side.Inward()) + halfWall) > tolerance || middle < 0 ||
+        middle > side.length)
+        return;
+    const Vec4 hole(middle - doorway.size.x / 2, doorway.sill, middle + doorway.size.x / 2,
+                    doorway.sill + doorway.size.y);
     if (hole.x < -tolerance || hole.z > side.length + tolerance || hole.w > side.height + tolerance)
         doorway.node->Fail("this doorway runs off a wall that is {} by {}", side.length, side.height);
     side.holes.push_back(hole);
@@ -83,7 +90,8 @@ Shape Band(const Side& side, float bottom, float top) {
 Shape Reveals(const Side& side) {
     Shape shape;
     for (const Vec4 hole : side.holes) {
-        const std::array<Vec2, 4> rim{{{hole.x, hole.y}, {hole.x, hole.w}, {hole.z, hole.w}, {hole.z, hole.y}}};
+        const std::array<Vec2, 4> rim{
+            {{hole.x, hole.y}, {hole.x, hole.w}, {hole.z, hole.w}, {hole.z, hole.y}}};
         for (std::size_t i = 0; i < rim.size(); ++i) {
             const Vec2 from = rim[i];
             const Vec2 to = rim[(i + 1) % rim.size()];
@@ -103,14 +111,16 @@ Shape Ribs(const Side& side, float width, float spacing) {
         const float left = side.length * static_cast<float>(bay) / static_cast<float>(bays) - halfRib;
         const float right = left + 2 * halfRib;
         const auto post = [&](float up) {
-            return Ring{side.At(left, up), side.At(left, up, ribDepth), side.At(right, up, ribDepth), side.At(right, up)};
+            return Ring{side.At(left, up), side.At(left, up, ribDepth), side.At(right, up, ribDepth),
+                        side.At(right, up)};
         };
         const auto beam = [&](float out) {
-            return Ring{side.At(left, side.height, out), side.At(left, under, out), side.At(right, under, out),
-                        side.At(right, side.height, out)};
+            return Ring{side.At(left, side.height, out), side.At(left, under, out),
+                        side.At(right, under, out), side.At(right, side.height, out)};
         };
         const auto addChannel = [&](const Ring& from, const Ring& to) {
-            for (std::size_t i = 0; i + 1 < from.size(); ++i) AddQuad(shape, from[i], to[i], to[i + 1], from[i + 1]);
+            for (std::size_t i = 0; i + 1 < from.size(); ++i)
+                AddQuad(shape, from[i], to[i], to[i + 1], from[i + 1]);
         };
         addChannel(beam(0), beam(width / 2));
         const auto isInTheWay = [&](Vec4 hole) { return right > hole.x && left < hole.z; };
@@ -155,7 +165,8 @@ void AddRoom(Shape& shape, const Node& room, const Node& looks, std::span<Doorwa
         const bool isLong = (size.y >= size.x) == (i % 2 == 0);
         // They are not collided with, so that nobody who slides along a wall is caught.
         if (const Node* ribs = look.Find("ribs"); ribs && isLong)
-            Append(shape, Coated(Ribs(side, std::min(size.x, size.y), ReadPositive(ribs->At("spacing"))), *ribs, Role::seen));
+            Append(shape, Coated(Ribs(side, std::min(size.x, size.y), ReadPositive(ribs->At("spacing"))),
+                                 *ribs, Role::seen));
     }
     for (const auto& [ring, key] : {std::pair(floor, "floor"), std::pair(ceiling, "ceiling")}) {
         Shape flat;

@@ -18,9 +18,13 @@ float Side(Vec2 a, Vec2 b, Vec2 c) {
     return std::abs(sine) < 0.0001F ? 0 : sine;
 }
 
-bool Crosses(Vec2 a, Vec2 b, Vec2 c, Vec2 d) { return Side(a, b, c) * Side(a, b, d) < 0 && Side(c, d, a) * Side(c, d, b) < 0; }
+bool Crosses(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    return Side(a, b, c) * Side(a, b, d) < 0 && Side(c, d, a) * Side(c, d, b) < 0;
+}
 
-bool LiesBetween(Vec2 a, Vec2 b, Vec2 point) { return Side(a, b, point) == 0 && glm::dot(a - point, b - point) < 0; }
+bool LiesBetween(Vec2 a, Vec2 b, Vec2 point) {
+    return Side(a, b, point) == 0 && glm::dot(a - point, b - point) < 0;
+}
 
 /// Clips ears, after cutting a slit from each hole to the outside.
 class Clipper {
@@ -40,7 +44,8 @@ public:
         std::vector<TriangleIndices> triangles;
         while (loop.size() >= 3) {
             const std::size_t ear = BestEar(loop);
-            triangles.push_back({loop[(ear + loop.size() - 1) % loop.size()], loop[ear], loop[(ear + 1) % loop.size()]});
+            triangles.push_back(
+                {loop[(ear + loop.size() - 1) % loop.size()], loop[ear], loop[(ear + 1) % loop.size()]});
             loop.erase(loop.begin() + static_cast<std::ptrdiff_t>(ear));
         }
         return triangles;
@@ -61,7 +66,9 @@ private:
     }
 
     void RequireNoCrossing() const {
-        if (AnyEdge([&](Vec2 a, Vec2 b) { return AnyEdge([&](Vec2 c, Vec2 d) { return Crosses(a, b, c, d); }); })) {
+        if (AnyEdge([&](Vec2 a, Vec2 b) {
+                return AnyEdge([&](Vec2 c, Vec2 d) { return Crosses(a, b, c, d); });
+            })) {
             throw Fault("an outline crosses itself or a hole");
         }
     }
@@ -89,7 +96,9 @@ private:
                 for (std::size_t j = 0; j < loops[hole].size(); ++j) {
                     const Vec2 a = At(outer, i);
                     const Vec2 b = At(loops[hole], j);
-                    if (glm::distance(a, b) >= shortest || !Opens(outer, i, b) || !Opens(loops[hole], j, a) || !IsClear(a, b)) continue;
+                    if (glm::distance(a, b) >= shortest || !Opens(outer, i, b) || !Opens(loops[hole], j, a) ||
+                        !IsClear(a, b))
+                        continue;
                     shortest = glm::distance(a, b);
                     best = {hole, i, j};
                 }
@@ -98,7 +107,8 @@ private:
         if (!best) throw Fault("a hole lies outside its outline");
         const auto [hole, i, j] = *best;
         Loop detour{outer[i]};
-        for (std::size_t k = 0; k <= loops[hole].size(); ++k) detour.push_back(loops[hole][(j + k) % loops[hole].size()]);
+        for (std::size_t k = 0; k <= loops[hole].size(); ++k)
+            detour.push_back(loops[hole][(j + k) % loops[hole].size()]);
         outer.insert(outer.begin() + static_cast<std::ptrdiff_t>(i), detour.begin(), detour.end());
         loops.erase(loops.begin() + static_cast<std::ptrdiff_t>(hole));
     }
@@ -108,12 +118,14 @@ private:
         const Vec2 b = At(loop, i);
         const Vec2 c = At(loop, i + 1);
         return Side(a, b, c) > 0 && std::ranges::none_of(loop, [&](std::size_t index) {
-            const Vec2 p = points[index];
-            return p != a && p != b && p != c && Side(a, b, p) >= 0 && Side(b, c, p) >= 0 && Side(c, a, p) >= 0;
-        });
+                   const Vec2 p = points[index];
+                   return p != a && p != b && p != c && Side(a, b, p) >= 0 && Side(b, c, p) >= 0 &&
+                          Side(c, a, p) >= 0;
+               });
     }
 
-    /// The shortest cut makes the plumpest triangles. Slivers too thin to count as ears go last, as they come.
+    /// The shortest cut makes the plumpest triangles. Slivers too thin to count as ears go last, as they
+    /// come.
     std::size_t BestEar(const Loop& loop) const {
         std::size_t best = 0;
         float shortest = std::numeric_limits<float>::max();
@@ -134,10 +146,13 @@ private:
 
 float Area(const Outline& outline) {
     float sum = 0;
-    for (std::size_t i = 2; i < outline.size(); ++i) sum += Cross(outline[i - 1] - outline[0], outline[i] - outline[0]);
+    for (std::size_t i = 2; i < outline.size(); ++i)
+        sum += Cross(outline[i - 1] - outline[0], outline[i] - outline[0]);
     return sum / 2;
 }
 
-std::vector<TriangleIndices> Triangulate(const std::vector<Outline>& outlines) { return Clipper(outlines).Run(); }
+std::vector<TriangleIndices> Triangulate(const std::vector<Outline>& outlines) {
+    return Clipper(outlines).Run();
+}
 
 }  // namespace bake::models

@@ -40,18 +40,24 @@ private:
     float Sum() {
         float sum = Product();
         while (true) {
-            if (Take('+')) sum += Product();
-            else if (Take('-')) sum -= Product();
-            else return sum;
+            if (Take('+'))
+                sum += Product();
+            else if (Take('-'))
+                sum -= Product();
+            else
+                return sum;
         }
     }
 
     float Product() {
         float product = Factor();
         while (true) {
-            if (Take('*')) product *= Factor();
-            else if (Take('/')) product /= Factor();
-            else return product;
+            if (Take('*'))
+                product *= Factor();
+            else if (Take('/'))
+                product /= Factor();
+            else
+                return product;
         }
     }
 

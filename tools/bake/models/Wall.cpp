@@ -48,19 +48,22 @@ struct Stretch {
 
 void SortCuts(std::vector<float>& cuts) {
     std::ranges::sort(cuts);
-    cuts.erase(std::unique(cuts.begin(), cuts.end(), [](float a, float b) { return b - a < 0.001F; }), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end(), [](float a, float b) { return b - a < 0.001F; }),
+               cuts.end());
 }
 
-void CutOpenings(Stretch& stretch, float length, float height, std::span<const Node> openings, std::size_t side) {
+void CutOpenings(Stretch& stretch, float length, float height, std::span<const Node> openings,
+                 std::size_t side) {
     stretch.columns = {0, length};
     stretch.rows = {0, height};
     for (const Node& node : openings) {
         const auto opening = ReadAs<Opening>(node);
         if (opening.side != static_cast<int>(side)) continue;
         const float middle = opening.at.value_or(length / 2);
-        const Vec4 hole(middle - opening.size.x / 2, std::max(opening.sill, 0.0F), middle + opening.size.x / 2,
-                        std::min(opening.sill + opening.size.y, height));
-        if (hole.x < 0 || hole.z > length) node.Fail("this opening runs off its side, which is {} long", length);
+        const Vec4 hole(middle - opening.size.x / 2, std::max(opening.sill, 0.0F),
+                        middle + opening.size.x / 2, std::min(opening.sill + opening.size.y, height));
+        if (hole.x < 0 || hole.z > length)
+            node.Fail("this opening runs off its side, which is {} long", length);
         if (hole.y >= hole.w) continue;
         stretch.holes.push_back(hole);
         stretch.columns.insert(stretch.columns.end(), {hole.x, hole.z});
@@ -73,16 +76,18 @@ void CutOpenings(Stretch& stretch, float length, float height, std::span<const N
 void AddCell(Shape& shape, Shape& lining, const Stretch& stretch, std::size_t column, std::size_t row) {
     const auto face = [&](bool onLeft) {
         return std::array{stretch.PointAt(column, row, onLeft), stretch.PointAt(column, row + 1, onLeft),
-                          stretch.PointAt(column + 1, row + 1, onLeft), stretch.PointAt(column + 1, row, onLeft)};
+                          stretch.PointAt(column + 1, row + 1, onLeft),
+                          stretch.PointAt(column + 1, row, onLeft)};
     };
     const auto left = face(true);
     const auto right = face(false);
     AddQuad(lining, right[0], right[1], right[2], right[3]);
     AddQuad(shape, left[0], left[3], left[2], left[1]);
-    const std::array bare{column == 0 ? stretch.cappedStart : !stretch.IsSolid(column - 1, row),
-                          !stretch.IsSolid(column, row + 1),
-                          column + 2 == stretch.columns.size() ? stretch.cappedEnd : !stretch.IsSolid(column + 1, row),
-                          !stretch.IsSolid(column, row - 1)};
+    const std::array bare{
+        column == 0 ? stretch.cappedStart : !stretch.IsSolid(column - 1, row),
+        !stretch.IsSolid(column, row + 1),
+        column + 2 == stretch.columns.size() ? stretch.cappedEnd : !stretch.IsSolid(column + 1, row),
+        !stretch.IsSolid(column, row - 1)};
     for (std::size_t i = 0; i < bare.size(); ++i) {
         if (bare[i]) AddQuad(shape, right[i], left[i], left[(i + 1) % 4], right[(i + 1) % 4]);
     }
@@ -97,9 +102,11 @@ Shape Wall(const Node& part) {
     const float height = ReadPositive(part.At("height"));
     const float half = PositiveOr(part, "thickness", 0.2F) / 2;
     const std::size_t sides = closed ? plan.size() : plan.size() - 1;
-    const std::span<const Node> openings = part.Find("openings") ? OneOrMany(part.At("openings")) : std::span<const Node>();
+    const std::span<const Node> openings =
+        part.Find("openings") ? OneOrMany(part.At("openings")) : std::span<const Node>();
     for (const Node& node : openings) {
-        if (static_cast<std::size_t>(ReadAs<Opening>(node).side) >= sides) node.Fail("this wall has sides 0 to {}", sides - 1);
+        if (static_cast<std::size_t>(ReadAs<Opening>(node).side) >= sides)
+            node.Fail("this wall has sides 0 to {}", sides - 1);
     }
 
     const Outline left = Offset(plan, half, closed);
@@ -108,9 +115,13 @@ Shape Wall(const Node& part) {
     Shape lining;
     for (std::size_t side = 0; side < sides; ++side) {
         const std::size_t next = (side + 1) % plan.size();
-        Stretch stretch{.start = plan[side], .along = Direction(plan[next] - plan[side]), .half = half,
-                        .left = {left[side], left[next]}, .right = {right[side], right[next]},
-                        .cappedStart = !closed && side == 0, .cappedEnd = !closed && side + 1 == sides};
+        Stretch stretch{.start = plan[side],
+                        .along = Direction(plan[next] - plan[side]),
+                        .half = half,
+                        .left = {left[side], left[next]},
+                        .right = {right[side], right[next]},
+                        .cappedStart = !closed && side == 0,
+                        .cappedEnd = !closed && side + 1 == sides};
         CutOpenings(stretch, glm::distance(plan[side], plan[next]), height, openings, side);
         for (std::size_t column = 0; column < stretch.columns.size(); ++column) {
             for (std::size_t row = 0; row < stretch.rows.size(); ++row) {

@@ -39,7 +39,8 @@ Picture PaintAtlas(const Node& cells, const Sheet& whole) {
         const auto [place, layers] = ReadAs<Cell>(written);
         const int number = static_cast<int>(place.x);
         const int across = static_cast<int>(place.y);
-        if (across < 1 || across > std::min(whole.size.x, whole.size.y) || number < 0 || number >= across * across)
+        if (across < 1 || across > std::min(whole.size.x, whole.size.y) || number < 0 ||
+            number >= across * across)
             written.Fail("there is no cell {} among {} x {}", number, across, across);
         const Sheet sheet{whole.job, whole.size / across, whole.scale / place.y, whole.tiles, whole.seed};
         const Pixel corner = sheet.size * Pixel(number % across, number / across);
@@ -57,7 +58,8 @@ void Bake(Job& job, const Recipe& recipe, const std::string& address) {
     if (recipe.layers.IsNone() && recipe.atlas.IsNone()) throw Fault("'layers' is missing");
 
     const Sheet sheet{job, Pixel(size), size.x / grid, recipe.tile, static_cast<std::uint64_t>(recipe.seed)};
-    Picture picture = recipe.atlas.IsNone() ? PaintLayers(recipe.layers, sheet) : PaintAtlas(recipe.atlas, sheet);
+    Picture picture =
+        recipe.atlas.IsNone() ? PaintLayers(recipe.layers, sheet) : PaintAtlas(recipe.atlas, sheet);
     BleedColors(picture);
     Texture texture{sheet.size.x, sheet.size.y};
     for (const Color& color : picture.values) texture.texels.emplace_back(glm::round(color * 255.0F));

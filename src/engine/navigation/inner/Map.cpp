@@ -50,8 +50,8 @@ Way Map::Search(const dtNavMeshQuery& search, const Spot& from, Vec3 to) const {
     // In the open a straight line is both the cheapest search and the best way.
     float share = 0;
     Vec3 wallNormal{0};
-    search.raycast(from.polygon, &from.point.x, &target->point.x, &filter, &share, &wallNormal.x, found.data(),
-                   &count, longestWay);
+    search.raycast(from.polygon, &from.point.x, &target->point.x, &filter, &share, &wallNormal.x,
+                   found.data(), &count, longestWay);
     if (!arrives()) {
         search.findPath(from.polygon, target->polygon, &from.point.x, &target->point.x, &filter, found.data(),
                         &count, longestWay);
@@ -79,7 +79,8 @@ std::optional<Spot> Map::NearestSearched(const dtNavMeshQuery& search, Vec3 poin
         if (!search.isInClosedList(polygon)) continue;
         Spot spot{polygon};
         search.closestPointOnPoly(polygon, &point.x, &spot.point.x, nullptr);
-        if (!nearest || glm::distance(spot.point, point) < glm::distance(nearest->point, point)) nearest = spot;
+        if (!nearest || glm::distance(spot.point, point) < glm::distance(nearest->point, point))
+            nearest = spot;
     }
     return nearest;
 }
@@ -93,8 +94,8 @@ std::vector<Vec3> Map::FindCorners(Vec3 from, Vec3 to) const {
     std::vector<Vec3> corners(longestWay);
     int count = 0;
     search.findStraightPath(&start->point.x, &way.end.x, way.polygons.data(),
-                            static_cast<int>(way.polygons.size()), &corners.front().x, nullptr, nullptr, &count,
-                            longestWay);
+                            static_cast<int>(way.polygons.size()), &corners.front().x, nullptr, nullptr,
+                            &count, longestWay);
     corners.resize(static_cast<std::size_t>(count));
     return corners;
 }

@@ -33,7 +33,9 @@ public:
     /// The first size is the Russian name's.
     void SetProductName(int fontSize1, int fontSize2, const std::string& productNameRU,
                         const std::string& productNameEN);
-    void SetProductImage(int productSpriteIndex) { productImage->sprite = productSprites[productSpriteIndex]; }
+    void SetProductImage(int productSpriteIndex) {
+        productImage->sprite = productSprites[productSpriteIndex];
+    }
     /// `symbol` is "x", "+", "%" or "+%".
     void SetProductAmount(const std::string& symbol, const std::string& amount);
 

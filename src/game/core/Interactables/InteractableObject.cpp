@@ -4,8 +4,8 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/platform/Preferences.h"
 #include "game/Layers.h"
-#include "game/core/Player/PlayerController.h"
 #include "game/core/Inventory/PlayerInventory.h"
+#include "game/core/Player/PlayerController.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace game {

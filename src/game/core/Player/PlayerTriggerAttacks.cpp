@@ -3,8 +3,8 @@
 
 #include "game/Enemies/EnemyPart.h"
 #include "game/UI/Settings/Settings.h"
-#include "game/core/Player/PlayerCamera.h"
 #include "game/core/Inventory/PlayerInventory.h"
+#include "game/core/Player/PlayerCamera.h"
 #include "game/core/Player/PlayerTrigger.h"
 #include "game/core/Player/Weapons/Chainsaw.h"
 #include "game/core/Player/Weapons/FireWeapon.h"

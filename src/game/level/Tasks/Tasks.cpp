@@ -10,10 +10,14 @@ constexpr float firstTargetSeconds = 0.5F;
 
 /// The names under which delayed calls and clips reach each `Move` of each slot.
 constexpr std::array<std::array<std::string_view, 5>, 4> moveNames{{
-    {"TargetTaskPanelInvisible", "TargetTaskCompletePanelVisible", "TargetTaskNotCompletePanelVisible", "TargetTaskTextInvisible", "TargetTaskTextVisible"},
-    {"Task1PanelInvisible", "Task1CompletePanelVisible", "Task1NotCompletePanelVisible", "Task1TextInvisible", "Task1TextVisible"},
-    {"Task2PanelInvisible", "Task2CompletePanelVisible", "Task2NotCompletePanelVisible", "Task2TextInvisible", "Task2TextVisible"},
-    {"Task3PanelInvisible", "Task3CompletePanelVisible", "Task3NotCompletePanelVisible", "Task3TextInvisible", "Task3TextVisible"},
+    {"TargetTaskPanelInvisible", "TargetTaskCompletePanelVisible", "TargetTaskNotCompletePanelVisible",
+     "TargetTaskTextInvisible", "TargetTaskTextVisible"},
+    {"Task1PanelInvisible", "Task1CompletePanelVisible", "Task1NotCompletePanelVisible", "Task1TextInvisible",
+     "Task1TextVisible"},
+    {"Task2PanelInvisible", "Task2CompletePanelVisible", "Task2NotCompletePanelVisible", "Task2TextInvisible",
+     "Task2TextVisible"},
+    {"Task3PanelInvisible", "Task3CompletePanelVisible", "Task3NotCompletePanelVisible", "Task3TextInvisible",
+     "Task3TextVisible"},
 }};
 
 std::string_view NameOf(TaskPanels::Move move, int slot) {

@@ -97,7 +97,8 @@ void Tasks::Tutorial1Message() {
 
 void Tasks::TargetTask1Complete() {
     targetTaskNumber = 1;
-    for (const auto& panel : {tutorialPanel1_1, tutorialPanel1_2, tutorialMessagePanel1, tutorialMessagePanel2})
+    for (const auto& panel :
+         {tutorialPanel1_1, tutorialPanel1_2, tutorialMessagePanel1, tutorialMessagePanel2})
         panel->SetActive(false);
     backpackButton1LightAnimation->Stop();
     backpackButton1Image->color = Color(1);
@@ -122,7 +123,8 @@ void Tasks::Tutorial3Message() {
 void Tasks::Tutorial3Complete() {
     task1Number = weaponChanged;
     tutorialNumber = awaitsClosing;
-    for (const auto& each : {tutorialPanel1_1, tutorialMessagePanel1, revolverButton1}) each->SetActive(false);
+    for (const auto& each : {tutorialPanel1_1, tutorialMessagePanel1, revolverButton1})
+        each->SetActive(false);
     backpackButton1->SetEnabled(true);
     handImage2->SetActive(false);
 }

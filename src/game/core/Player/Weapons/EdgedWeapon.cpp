@@ -52,7 +52,8 @@ void EdgedWeapon::Sweep() {
 void EdgedWeapon::DealDamage() {
     const PlayerInventory& inventory = *PlayerInventory::instance;
     switch (thisWeapon) {
-        case Weapons::axe: return GetDamageEnemy(inventory.amountAxeHeadDamage, inventory.amountAxeBodyDamage);
+        case Weapons::axe:
+            return GetDamageEnemy(inventory.amountAxeHeadDamage, inventory.amountAxeBodyDamage);
         case Weapons::crowbar:
             return GetDamageEnemy(inventory.amountCrowbarHeadDamage, inventory.amountCrowbarBodyDamage);
         case Weapons::electricBaton:
@@ -68,6 +69,8 @@ void EdgedWeapon::GetDamageEnemy(int headDamage, int bodyDamage) {
 
 void EdgedWeapon::PlayKickSound() { kickSound->PlayOnce(kickClips[Dice().Below(kickVariants)]); }
 
-void EdgedWeapon::SpawnBlood() { PlayerTrigger::instance->SpawnBloodUnder(*playerRaycastEndPointerTransform); }
+void EdgedWeapon::SpawnBlood() {
+    PlayerTrigger::instance->SpawnBloodUnder(*playerRaycastEndPointerTransform);
+}
 
 }  // namespace game
