@@ -42,6 +42,7 @@ TEST_F(DroskWings, TheGateWaitsForTheLastValveAndTheCarCanBeReachedWithoutShells
             expect Gate.position.y == 0
             use "West Valve"
             set PlayerController.noDamageState false
+            set PlayerInventory.amountArmor 0
             call PlayerController.GetDamage 500
             until "Death Window".active == true 5
             wait 1
