@@ -25,14 +25,16 @@ namespace {
 
 constexpr float usualPatience = 60.0F;
 
-/// VALUE OP LITERAL.
+/// VALUE OP LITERAL [or LITERAL].
 struct Condition {
     std::string_view expression;
     std::string_view comparison;
     Node literal;
+    std::optional<Node> alternative;
 
     explicit Condition(Words& words)
         : expression(words.TakeRaw()), comparison(words.TakeRaw()), literal(words.TakeLiteral()) {
+        if (words.Skip("or")) alternative = words.TakeLiteral();
         Compare({}, comparison, {});  // A wrong operator should not take a minute of waiting to show.
     }
 
@@ -42,11 +44,13 @@ struct Condition {
         try {
             const Value value = Evaluate(world, expression);
             if (Compare(value, comparison, ValueOf(literal))) return std::nullopt;
+            if (alternative && Compare(value, comparison, ValueOf(*alternative))) return std::nullopt;
             found = std::holds_alternative<std::string>(value) ? '"' + ToText(value) + '"' : ToText(value);
         } catch (const Fault& fault) {
             found = fmt::format("no value ({})", fault.what());
         }
-        return fmt::format("expected {} {}, found {}", comparison, literal.text, found);
+        const std::string wanted = alternative ? literal.text + " or " + alternative->text : literal.text;
+        return fmt::format("expected {} {}, found {}", comparison, wanted, found);
     }
 
     void Await(Line& line, int frames) const {

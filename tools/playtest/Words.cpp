@@ -25,6 +25,12 @@ std::string_view Words::TakeRaw() {
     return words[next++];
 }
 
+bool Words::Skip(std::string_view word) {
+    if (IsEmpty() || words[next] != word) return false;
+    ++next;
+    return true;
+}
+
 Node Words::TakeLiteral() {
     const std::string_view word = TakeRaw();
     std::vector<Node> pieces = engine::SplitArguments(word);

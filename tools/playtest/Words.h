@@ -17,6 +17,8 @@ public:
 
     /// As written, quotes and all.
     std::string_view TakeRaw();
+    /// Takes the next word only if it is this one.
+    bool Skip(std::string_view word);
     engine::Node TakeLiteral();
     std::vector<engine::Node> TakeRest();
 
