@@ -67,6 +67,7 @@ TEST_F(ExplosionTest, AFullBackpackAndAThrownAwayCanisterStopNobodyWhoKnowsThePa
     Begin();
     FetchCanister();
     Play(R"(expect PlayerInventory.amountCanister == 0
+            advance 30 104
             select "Water Bottle"
             tap "Throw Away"
             tap "Inventory Button"
@@ -78,7 +79,9 @@ TEST_F(ExplosionTest, AFullBackpackAndAThrownAwayCanisterStopNobodyWhoKnowsThePa
             wait 2
             expect Markers.markerTarget.name == "Canister Spot"
             expect "Canister Spot".position.x > 33
-            use "Canister Spot"
+            advance "Canister Spot"
+            aim "Canister Spot"
+            tap "Pick Up Button"
             take Canister
             use Generator)");
     EnterPassword();
