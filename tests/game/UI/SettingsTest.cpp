@@ -1,3 +1,4 @@
+#include "engine/graphics/Texture.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -70,6 +71,24 @@ TEST_F(SettingsTest, AStoredScaleIsClampedAndRoundsHalvesToEven) {
                           get ResolutionScaler.textureSize)",
                        each.scale),
                   fmt::format("{}\n", each.size));
+    }
+}
+
+TEST_F(SettingsTest, AStoredPixelationShowsInBlocksInCutscenesAndInPlay) {
+    const TemporaryFolder pictures;
+    const Path file = pictures.Location() / "view.png";
+    Play("store \"Pixelization Graphics State\" 1\nstore \"Resolution Scale\" 8.0\nload Outside");
+    for (const int seconds : {5, 12}) {
+        Play("wait {}\nscreenshot {}", seconds, file.string());
+        const Texture picture = Texture::Parse({"", "", ReadFile(file).value(), GetWorld()});
+        int edgesBetweenBlocks = 0;
+        // Along a row that the interface, which stays sharp, leaves free.
+        for (int x = 320, y = 290; x < 560; ++x) {
+            if (picture.At(x, y) == picture.At(x - 1, y)) continue;
+            EXPECT_EQ(x % 8, 0);
+            ++edgesBetweenBlocks;
+        }
+        EXPECT_GT(edgesBetweenBlocks, 5);
     }
 }
 
