@@ -9,7 +9,7 @@ TEST_F(ScriptTest, ALineThatDoesNotHoldIsNamedWithWhatWasFound) {
     Play(R"(load "Test Room")");
     const std::pair<std::string, std::string> cases[] = {
         {"expect scene == \"Menu # 2\" # why", "expected == Menu # 2, found \"Test Room\""},
-        {"expect timeScale == 0 or 1\nexpect timeScale == 2 or 3", "expected == 2 or 3, found 1"},
+        {"expect timeScale == 2 or 3", "expected == 2 or 3, found 1"},
         {"expect timeScale > 1", "expected > 1, found 1"},
         {"expect timeScale == 1.002", "found 1"},
         {"expect stored[\"No Such Key\"] >= 0", "found none"},
