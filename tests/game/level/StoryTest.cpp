@@ -98,7 +98,7 @@ TEST_F(Story, AVolumesTagSaysWhatEnteringDoes) {
     }
 }
 
-TEST_F(Story, HelpersRemoveTheirObjects) {
+TEST_F(Story, SwitchesRemoveTheirObjects) {
     Stand(-10, 0);
     Play("expect Knock.active == true");
     Stand(0, 0);

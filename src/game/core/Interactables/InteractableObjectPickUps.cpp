@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Colliders.h"
 #include "engine/platform/Preferences.h"
@@ -22,7 +24,7 @@ constexpr float millisecond = 0.001F;
 int CountCase(Preferences& preferences, int number) {
     constexpr std::string_view foundKey = "Amount Cases Found";
     const std::string openedKey = fmt::format("Opened Case {}", number);
-    const int found = preferences.GetInt(foundKey).value_or(0);
+    const int found = std::clamp(preferences.GetInt(foundKey).value_or(0), 0, casesInGame);
     if (preferences.Has(openedKey)) return found;
     preferences.SetString(openedKey, openedKey);
     preferences.SetInt(foundKey, found + 1);

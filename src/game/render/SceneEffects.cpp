@@ -1,4 +1,4 @@
-#include "game/render/SceneHelpers.h"
+#include "game/render/SceneEffects.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/graphics/BlendShapes.h"

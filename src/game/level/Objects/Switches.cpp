@@ -1,4 +1,4 @@
-#include "game/level/Objects/Helpers.h"
+#include "game/level/Objects/Switches.h"
 
 #include "engine/assets/Assets.h"
 #include "game/Layers.h"
