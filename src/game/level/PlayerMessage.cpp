@@ -24,7 +24,10 @@ void PlayerMessage::Describe(Type<PlayerMessage>& type) {
     type.OPERATION(CarTrunkMessage).OPERATION(LockMessage1).OPERATION(LockMessage2).OPERATION(DoorMessage3);
     type.OPERATION(DoorMessage4).OPERATION(Door6Message).OPERATION(WrongKeyMessage);
     type.OPERATION(ChestKeyMessage).OPERATION(NoHintMessage).OPERATION(СhainsawMessage);
-    type.OPERATION(RadioMessage2).OPERATION(PlayerMessageActive).OPERATION(TrophyMessage);
+    type.OPERATION(RadioMessage2)
+        .OPERATION(PlayerMessageActive)
+        .OPERATION(TrophyMessage)
+        .OPERATION(ShowRemark);
 }
 
 void PlayerMessage::OnCreate() { Register(*this); }

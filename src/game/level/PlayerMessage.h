@@ -46,6 +46,9 @@ public:
                            const Asset<Sound>& messageClipRU, const Asset<Sound>& messageClipEN);
 
     // Remarks. These only write the HUD's line; showing and clearing it is up to the scene.
+    void ShowRemark(const std::string& remarkRU, const std::string& remarkEN) {
+        Remark({remarkRU, remarkEN});
+    }
 
     void InventoryMessage();
     void RadioMessage1();
