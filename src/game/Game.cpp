@@ -107,8 +107,7 @@ void AddGame(World& world) {
 
     // wiring
     classes.COMPONENT(When).COMPONENT(WhenEntered).COMPONENT(WhenEnabled).COMPONENT(WhenDestroyed);
-    classes.COMPONENT(WhenUsed).COMPONENT(Hazard).COMPONENT(ItemFollower);
-    classes.COMPONENT(WhenUsed).COMPONENT(WhenStored).COMPONENT(Hazard);
+    classes.COMPONENT(WhenUsed).COMPONENT(WhenStored).COMPONENT(Hazard).COMPONENT(ItemFollower);
 
     // UI
     classes.COMPONENT(Settings).COMPONENT(ResolutionScaler).COMPONENT(UIManager).COMPONENT(PasswordManager);
@@ -117,7 +116,6 @@ void AddGame(World& world) {
         .COMPONENT(ShopPanel2)
         .COMPONENT(Hints)
         .COMPONENT(RatePanel);
-    classes.COMPONENT(Settings).COMPONENT(ResolutionScaler).COMPONENT(UIManager);
 
     // services
     classes.COMPONENT(AnalyticsEvents).COMPONENT(AnalyticsDependencies).COMPONENT(CrashReportTester);

@@ -40,6 +40,9 @@ void ObjectOutline::ListVector3::Describe(Type<ListVector3>& type) { type.FIELD(
 void ObjectOutline::Describe(Type<ObjectOutline>& type) {
     type.FIELD(outlineMode).FIELD(outlineColor).FIELD(outlineWidth).FIELD(bakeKeys).FIELD(bakeValues);
     type.FIELD(renderers).FIELD(materialsLoaded).OPERATION(Bake);
+    type.PROPERTY(OutlineMode, OutlineMode, SetOutlineMode);
+    type.PROPERTY(OutlineColor, OutlineColor, SetOutlineColor);
+    type.PROPERTY(OutlineWidth, OutlineWidth, SetOutlineWidth);
 }
 
 void ObjectOutline::Validate() const {
@@ -81,6 +84,7 @@ void ObjectOutline::AddMaterials() {
         renderer->outline =
             std::make_unique<Outline>(Outline{shape, outlineMaskMaterial, outlineFillMaterial});
     }
+    Object().Get<MeshRenderer>().SetEnabled(true);
 }
 
 void ObjectOutline::OnDisable() {

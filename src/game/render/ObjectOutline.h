@@ -38,9 +38,12 @@ public:
     void Bake();
 
     // The materials take these three once, when they are loaded.
-    Mode outlineMode = Mode::OutlineAll;
-    Color outlineColor{1};
-    float outlineWidth = 2.0F;  ///< About pixels of a screen 720 high; up to 10.
+    Mode OutlineMode() const { return outlineMode; }
+    Color OutlineColor() const { return outlineColor; }
+    float OutlineWidth() const { return outlineWidth; }
+    void SetOutlineMode(Mode mode) { outlineMode = mode; }
+    void SetOutlineColor(Color color) { outlineColor = color; }
+    void SetOutlineWidth(float width) { outlineWidth = width; }
 
 private:
     void Validate() const override;
@@ -56,6 +59,9 @@ private:
     /// By the model's address. Each is prepared once in a run.
     static inline std::map<std::string, std::shared_ptr<const Mesh>> registeredMeshes;
 
+    Mode outlineMode = Mode::OutlineAll;
+    Color outlineColor{1};
+    float outlineWidth = 2.0F;  ///< About pixels of a screen 720 high; up to 10.
     List<Asset<Model>> bakeKeys;
     List<ListVector3> bakeValues;
     List<Ref<MeshRenderer>> renderers;

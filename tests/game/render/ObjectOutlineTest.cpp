@@ -31,8 +31,13 @@ TEST_F(Outlines, TheObjectWaitsForItsOutlineWhichFollowsTheComponentAndTheTrigge
     EXPECT_EQ(renderer.outline->fill.outlineWidth, 0);
     Play("set ObjectOutline.enabled false");
     EXPECT_FALSE(renderer.outline);
-    Play("set ObjectOutline.enabled true");
-    EXPECT_TRUE(renderer.outline);
+
+    // A width that is set after the load is kept, but does not reach the material.
+    Object("Outlined").Get<MeshRenderer>().SetEnabled(false);
+    Play("set ObjectOutline.OutlineWidth 9\nset ObjectOutline.enabled true");
+    ASSERT_TRUE(renderer.Enabled() && renderer.outline);
+    EXPECT_EQ(Object("Outlined").Get<ObjectOutline>().OutlineWidth(), 9);
+    EXPECT_EQ(renderer.outline->fill.outlineWidth, 4);
 }
 
 }  // namespace
