@@ -17,6 +17,14 @@
 #include "game/Enemies/Snooplian.h"
 #include "game/Enemies/Zombie.h"
 #include "game/Layers.h"
+#include "game/SoundScripts/Drosk1SoundScript.h"
+#include "game/SoundScripts/Emitters.h"
+#include "game/SoundScripts/FootstepSounds.h"
+#include "game/SoundScripts/GunTails.h"
+#include "game/SoundScripts/MenuUiSounds.h"
+#include "game/SoundScripts/SoundBanksLoader.h"
+#include "game/SoundScripts/SoundEvents.h"
+#include "game/SoundScripts/ZombieSoundScript.h"
 #include "game/UI/PasswordManager.h"
 #include "game/UI/RatePanel.h"
 #include "game/UI/Settings/Settings.h"
@@ -104,6 +112,14 @@ void AddGame(World& world) {
     // Car
     classes.COMPONENT(CarSimpleConfig).COMPONENT(Barrel).COMPONENT(RoadChunkSpawner);
     classes.COMPONENT(ActivatorWheelPhysicMaterial).COMPONENT(CarCamera);
+
+    // SoundScripts
+    world.services.Add<SoundEvents>();
+    classes.COMPONENT(SoundBanksLoader).COMPONENT(SoundObjectsActivator).COMPONENT(FootstepSounds);
+    classes.COMPONENT(AudioEmmiter).COMPONENT(AudioEmmiterWithOcclusion).COMPONENT(SimpleOcclusion);
+    classes.COMPONENT(SweepoSoundScript).COMPONENT(AudioObjectCollision).COMPONENT(ZombieSoundScript);
+    classes.COMPONENT(ChekRoom).COMPONENT(TailGunScript).COMPONENT(RevolverShotScript);
+    classes.COMPONENT(Drosk1SoundScript).COMPONENT(MenuUiSounds);
 
     // wiring
     classes.COMPONENT(When).COMPONENT(WhenEntered).COMPONENT(WhenEnabled).COMPONENT(WhenDestroyed);

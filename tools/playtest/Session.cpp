@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Scenes.h"
+#include "engine/audio/Mixer.h"
 #include "engine/display/Display.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/world/FieldPath.h"
@@ -39,7 +40,8 @@ Session::Session(Options wanted)
                                    .systemLanguage = options.language,
                                    .deepLink = options.deepLink},
                       .screenWidth = options.width,
-                      .screenHeight = options.height});
+                      .screenHeight = options.height,
+                      .audio = options.listen ? AudioOutput::memory : AudioOutput::none});
     game::AddGame(world);
     if (options.draw) GetPainter().renderer.WarmUp();
 }
@@ -73,6 +75,8 @@ void Session::RunFrame() {
     const auto& scenes = world.Use<Scenes>();
     const int changesBefore = scenes.Changes();
     const double simulated = Milliseconds([&] { world.RunFrame(FrameSeconds()); });
+    if (options.listen)
+        std::ranges::copy(world.Use<Mixer>().Record(FrameSeconds()), std::back_inserter(heard));
     ++stats.frames;
     if (scenes.Changes() != changesBefore) {
         // A load is over when its first picture is there.

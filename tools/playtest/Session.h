@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Files.h"
@@ -22,6 +24,7 @@ struct Options {
     int width = 1280;
     int height = 720;
     bool draw = false;         ///< Every frame, and not just for screenshots.
+    bool listen = false;       ///< Mix the sound of every frame; see `Session::TakeSound`.
     bool fingersOnly = false;  ///< Refuse the commands that reach in.
 };
 
@@ -54,6 +57,9 @@ public:
     /// For the frames since the last call.
     std::string TakeStats();
 
+    /// What was heard since the last call: left and right, at `Mixer::recordingRate`.
+    std::vector<Vec2> TakeSound() { return std::exchange(heard, {}); }
+
     /// For what scripts do at random; the game's own dice stay untouched.
     Random dice;
 
@@ -72,6 +78,7 @@ private:
     World world;
     std::unique_ptr<Painter> painter;
     Stats stats;
+    std::vector<Vec2> heard;
 };
 
 }  // namespace playtest

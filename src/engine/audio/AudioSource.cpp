@@ -18,6 +18,7 @@ void AudioSource::Describe(Type<AudioSource>& type) {
     type.FIELD(clip).FIELD(loop).FIELD(playOnEnable).FIELD(mute).FIELD(bypassMixer);
     type.FIELD(positional).FIELD(nearDistance).FIELD(farDistance);
     type.PROPERTY(volume, Volume, SetVolume).PROPERTY(pitch, Pitch, SetPitch);
+    type.PROPERTY(muffle, Muffle, SetMuffle);
     type.READ_ONLY(isPlaying, IsPlaying).READ_ONLY(plays, Plays).READ_ONLY(lastClip, LastClip);
     type.OPERATION(Play).OPERATION(PlayOnce).OPERATION(Stop);
 }
@@ -38,6 +39,7 @@ void AudioSource::Stop() { Use<Mixer>().Stop(*this); }
 
 void AudioSource::SetVolume(float wanted) { volume = Within(wanted, 0, 1); }
 void AudioSource::SetPitch(float wanted) { pitch = Within(wanted, lowestPitch, highestPitch); }
+void AudioSource::SetMuffle(float wanted) { muffle = Within(wanted, 0, 1); }
 
 void AudioSource::OnEnable() {
     if (playOnEnable) Play();

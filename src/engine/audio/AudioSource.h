@@ -15,7 +15,7 @@ public:
     void Play();
     /// Plays a clip over whatever else this source plays; never looped. An empty one plays nothing.
     void PlayOnce(const Asset<Sound>& sound);
-    /// Ends all that it plays.
+    /// Ends all that it plays, with a fade just long enough not to click.
     void Stop();
     /// Of `Play` or `PlayOnce`. It follows the world's clock, so it is the same with any output or none.
     bool IsPlaying() const { return voices > 0; }
@@ -27,6 +27,10 @@ public:
     float Pitch() const { return pitch; }
     /// The speed of playing, clamped to 0.1..4.
     void SetPitch(float wanted);
+
+    float Muffle() const { return muffle; }
+    /// From 0, in the open, to 1, behind a wall: duller and quieter. Clamped.
+    void SetMuffle(float wanted);
 
     /// How many clips it has started, and the address of the last.
     int Plays() const { return plays; }
@@ -51,6 +55,7 @@ private:
 
     float volume = 1.0F;
     float pitch = 1.0F;
+    float muffle = 0.0F;
     int voices = 0;  ///< Counted by the mixer.
     int plays = 0;
     std::string lastClip;

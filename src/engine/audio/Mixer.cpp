@@ -15,6 +15,11 @@ namespace {
 /// One more cuts off the source's oldest `PlayOnce`.
 constexpr int mostVoicesOfOneSource = 8;
 
+// What is left of a fully muffled sound: of the whole, and of what lies at 5 kHz. That cuts off at about 700
+// Hz.
+constexpr float muffledGain = 0.55F;
+constexpr float muffledTreble = 0.02F;
+
 void RequireExposed(std::string_view name) {
     if (name != Mixer::masterVolume) throw Fault("the mixer exposes no parameter \"{}\"", name);
 }
@@ -84,7 +89,8 @@ Voice Mixer::AsHeard(const Playback& playback) const {
                 .seconds = playback.seconds,
                 .loop = playback.Loops(),
                 .pitch = source.pitch,
-                .gain = source.mute ? 0 : source.volume};
+                .gain = source.mute ? 0 : source.volume * std::pow(muffledGain, source.muffle),
+                .treble = std::pow(muffledTreble, source.muffle)};
     if (!source.bypassMixer) voice.gain *= GainOf(masterDecibels);
     if (!source.positional) return voice;
     if (listeners.empty()) return {.id = playback.id};

@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +18,10 @@ namespace {
 
 /// Metres. Anything nearer spreads round the listener, and so does not jump from ear to ear.
 constexpr float sourceRadius = 0.5F;
+
+/// OpenAL glides to a new gain over its next block, of 25 ms at most. This outlasts two at 120 frames a
+/// second.
+constexpr int fadeFrames = 8;
 
 /// Standard error is shut meanwhile: without a card the drivers print a page that says what our one line
 /// does.
@@ -36,14 +41,6 @@ bool IsIn(ALuint source, ALint wanted) {
     ALint state = 0;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == wanted;
-}
-
-void Adjust(ALuint source, const Voice& voice) {
-    alSourcef(source, AL_GAIN, voice.gain);
-    alSourcef(source, AL_PITCH, voice.pitch);
-    alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
-    // OpenAL is right-handed: its listener faces down -z.
-    alSource3f(source, AL_POSITION, voice.place.x, voice.place.y, -voice.place.z);
 }
 
 void Empty(ALuint source) {
@@ -79,6 +76,8 @@ std::unique_ptr<Speakers> Speakers::Open(AudioOutput output, int memoryRate) {
 Speakers::Speakers(std::unique_ptr<Device> opened) : device(std::move(opened)) {
     alcMakeContextCurrent(device->context.get());
     alDistanceModel(AL_NONE);
+    alGenFilters(1, &lowPass);
+    alFilteri(lowPass, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
     for (Channel& channel : channels) {
         alGenSources(1, &channel.source);
         alSourcef(channel.source, AL_SOURCE_RADIUS, sourceRadius);
@@ -88,6 +87,7 @@ Speakers::Speakers(std::unique_ptr<Device> opened) : device(std::move(opened)) {
 Speakers::~Speakers() {
     for (const Channel& channel : channels) alDeleteSources(1, &channel.source);
     for (const auto& [sound, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    alDeleteFilters(1, &lowPass);
     alcMakeContextCurrent(nullptr);
 }
 
@@ -101,7 +101,8 @@ void Speakers::Play(std::span<Voice> voices) {
     for (Channel& channel : channels) {
         const auto voice = std::ranges::find(heard, channel.voice, &Voice::id);
         channel.wanted = voice != heard.end();
-        if (channel.wanted) Adjust(channel.source, *voice);
+        if (channel.wanted) Adjust(channel, *voice);
+        if (channel.fadingFrames > 0 && --channel.fadingFrames == 0) Empty(channel.source);
     }
     for (const Voice& voice : heard) {
         if (!ChannelOf(voice.id)) Begin(voice);
@@ -114,18 +115,31 @@ void Speakers::Begin(const Voice& voice) {
     if (channel == channels.end()) channel = std::ranges::find(channels, false, &Channel::wanted);
     channel->voice = voice.id;
     channel->wanted = true;
+    channel->fadingFrames = 0;
     Empty(channel->source);
     alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.sound)));
     alSourcef(channel->source, AL_SEC_OFFSET, static_cast<float>(voice.seconds));
-    Adjust(channel->source, voice);
+    Adjust(*channel, voice);
     alSourcePlay(channel->source);
+}
+
+void Speakers::Adjust(const Channel& channel, const Voice& voice) const {
+    const ALuint source = channel.source;
+    alFilterf(lowPass, AL_LOWPASS_GAINHF, voice.treble);
+    alSourcei(source, AL_DIRECT_FILTER, voice.treble < 1 ? static_cast<ALint>(lowPass) : AL_FILTER_NULL);
+    alSourcef(source, AL_GAIN, voice.gain);
+    alSourcef(source, AL_PITCH, voice.pitch);
+    alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+    // OpenAL is right-handed: its listener faces down -z.
+    alSource3f(source, AL_POSITION, voice.place.x, voice.place.y, -voice.place.z);
 }
 
 void Speakers::Stop(long long voice) {
     Channel* channel = ChannelOf(voice);
     if (!channel) return;
-    Empty(channel->source);
+    alSourcef(channel->source, AL_GAIN, 0);
     channel->voice = 0;
+    channel->fadingFrames = fadeFrames;
 }
 
 void Speakers::Pause() {
@@ -141,8 +155,9 @@ void Speakers::Resume() {
 }
 
 void Speakers::DropUnusedSounds() {
-    // A buffer cannot be deleted while a channel holds it.
+    // A buffer cannot be deleted while a channel holds it, so one that is fading stays until the next time.
     for (const Channel& channel : channels) {
+        if (channel.fadingFrames > 0) continue;
         if (!channel.wanted || IsIn(channel.source, AL_STOPPED)) Empty(channel.source);
     }
     std::erase_if(buffers, [](const auto& entry) {

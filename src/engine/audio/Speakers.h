@@ -19,7 +19,8 @@ struct Voice {
     bool loop = false;
     float pitch = 1;
     float gain = 0;
-    Vec3 place{0};  ///< As seen from the listener; only its direction counts. Zero for a flat sound.
+    float treble = 1;  ///< The gain of a low-pass filter at 5 kHz.
+    Vec3 place{0};     ///< As seen from the listener; only its direction counts. Zero for a flat sound.
 };
 
 /// The OpenAL device, with a fixed number of channels. Only one may be open at a time.
@@ -39,6 +40,7 @@ public:
     /// Gives the channels to the loudest voices, which it sorts. One that gets a channel late joins in
     /// where it has got to. A voice that is no longer listed plays to its end, unless its channel is needed.
     void Play(std::span<Voice> voices);
+    /// Fades it out within one block of mixing.
     void Stop(long long voice);
     /// Until the next `Play`.
     void Pause();
@@ -53,17 +55,20 @@ private:
     struct Channel {
         unsigned source = 0;
         long long voice = 0;
-        bool wanted = false;  ///< Its voice is among the loudest.
+        bool wanted = false;   ///< Its voice is among the loudest.
+        int fadingFrames = 0;  ///< Until a stopped voice is taken off it.
     };
 
     Channel* ChannelOf(long long voice);
     void Begin(const Voice& voice);
+    void Adjust(const Channel& channel, const Voice& voice) const;
     void Resume();
     unsigned BufferOf(const std::shared_ptr<const Sound>& sound);
 
     std::unique_ptr<Device> device;
     std::array<Channel, channelCount> channels;
     std::map<std::weak_ptr<const Sound>, unsigned, std::owner_less<>> buffers;
+    unsigned lowPass = 0;  ///< A channel takes a copy of its settings.
     bool paused = false;
 };
 

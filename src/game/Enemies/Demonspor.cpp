@@ -27,7 +27,7 @@ void Demonspor::Describe(Type<Demonspor>& type) {
     type.Extends<Enemy>().FIELD(HP).FIELD(startHP).FIELD(UIHP).FIELD(fightState).FIELD(animator);
     type.FIELD(maxDistance).FIELD(playerDistance).FIELD(PSDeathDemonspor).FIELD(spine).FIELD(hatchTrigger);
     type.FIELD(_attackPause).FIELD(_attack).FIELD(_attackCourutine).FIELD(_attackCount).FIELD(_amountDamage);
-    type.FIELD(DemonsporeObj).FIELD(StopVoiceDieEvent);
+    type.FIELD(DemonsporeObj).FIELD(StopBattleSoundEvent).FIELD(StopVoiceDieEvent);
     type.FIELD(bed).FIELD(emptyBed).OPERATION(SetHPAndDamage).OPERATION(AttackWithPouse);
 }
 
@@ -71,6 +71,7 @@ Routine Demonspor::AttackWithPouse() {
 void Demonspor::Die() {
     Leave(handleSpawnDeathEffect.Result(), *spine);
     Leave(emptyBed, *bed);
+    if (StopBattleSoundEvent) StopBattleSoundEvent->StopBattleMusic();
     hatchTrigger->SetLayer(layers::world);
     Markers::instance->MarkerTarget1();
     Object().SetActive(false);

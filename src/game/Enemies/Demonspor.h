@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "game/Enemies/DemonsporAttack.h"
 #include "game/Enemies/Enemy.h"
+#include "game/SoundScripts/Drosk1SoundScript.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ private:
     bool _attackCourutine = false;  ///< An attack, or the rest after it, is under way.
     int _attackCount = 0;           ///< Since the last strong one.
     Ref<SceneObject> DemonsporeObj;
+    Ref<Drosk1SoundScript> StopBattleSoundEvent;  ///< None where it has no music.
     Ref<DemonsporAttack> StopVoiceDieEvent;
 
     Ref<SceneObject> bed;      ///< A child that does not turn with it,

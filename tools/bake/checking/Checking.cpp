@@ -9,6 +9,7 @@
 #include "engine/assets/SceneFile.h"
 #include "engine/graphics/Material.h"
 #include "game/Game.h"
+#include "game/SoundScripts/SoundEvents.h"
 #include "game/core/Inventory/Item.h"
 
 namespace bake {
@@ -56,6 +57,7 @@ constexpr std::array kinds{
     asset<StateMachine>,
     asset<Rig>,
     asset<game::Item>,
+    asset<game::SoundBank>,
 };
 
 std::optional<std::string> AddressOf(const std::string& file, const AssetKind& kind) {
