@@ -102,7 +102,8 @@ void Speakers::Play(std::span<Voice> voices) {
         const auto voice = std::ranges::find(heard, channel.voice, &Voice::id);
         channel.wanted = voice != heard.end();
         if (channel.wanted) Adjust(channel, *voice);
-        if (channel.fadingFrames > 0 && --channel.fadingFrames == 0) Empty(channel.source);
+        if (channel.fadingFrames == 1) Empty(channel.source);
+        channel.fadingFrames = std::max(channel.fadingFrames - 1, 0);
     }
     for (const Voice& voice : heard) {
         if (!ChannelOf(voice.id)) Begin(voice);
