@@ -5,6 +5,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/assets/Scenes.h"
+#include "engine/base/Heap.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Environment.h"
 #include "engine/graphics/Graphics.h"
@@ -176,7 +177,10 @@ void Renderer::Parts::DrawOverlay() {
 Renderer::Renderer(World& world) : parts(std::make_unique<Parts>(world)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::WarmUp() { parts->WarmUp(); }
+void Renderer::WarmUp() {
+    parts->WarmUp();
+    WarmHeap();
+}
 
 DrawStats Renderer::Draw() {
     parts->Draw();
