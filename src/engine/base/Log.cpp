@@ -1,11 +1,14 @@
 #include "engine/base/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace engine {
 namespace {
 
+/// The bake makes worlds, and with them listeners, on many threads. A handler may log in its turn.
+std::recursive_mutex handlersMutex;
 std::vector<const LogListener::Handler*> handlers;
 
 /// Text from outside must not be able to forge lines or steer a terminal.
@@ -35,11 +38,18 @@ void WriteLog(LogLevel level, std::string_view message) {
     const std::string line = Escape(message);
     const char* prefix = level == LogLevel::info ? "" : level == LogLevel::error ? "error: " : "fault: ";
     std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
+    const std::scoped_lock lock(handlersMutex);
     for (const LogListener::Handler* handler : handlers) (*handler)(level, line);
 }
 
-LogListener::LogListener(Handler onLine) : handler(std::move(onLine)) { handlers.push_back(&handler); }
+LogListener::LogListener(Handler onLine) : handler(std::move(onLine)) {
+    const std::scoped_lock lock(handlersMutex);
+    handlers.push_back(&handler);
+}
 
-LogListener::~LogListener() { std::erase(handlers, &handler); }
+LogListener::~LogListener() {
+    const std::scoped_lock lock(handlersMutex);
+    std::erase(handlers, &handler);
+}
 
 }  // namespace engine
