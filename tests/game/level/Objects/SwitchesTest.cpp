@@ -1,0 +1,45 @@
+#include "game/level/Objects/Switches.h"
+
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class Switches : public GameTest {
+protected:
+    Switches() { Play("load \"Helpers Room\"\nframes 2"); }
+
+    /// Into the hedge's volume, and a step to notice it.
+    void Push(std::string_view name) { Play("set {}.position.z 5\nframes 3", name); }
+    bool PaneStands() const { return Object("Pane").Get<BoxCollider>().Enabled(); }
+};
+
+TEST_F(Switches, TheBreakingObjectGivesWayToAnythingButAFloor) {
+    for (const auto& [layer, stands] : {std::pair{12, true}, {9, false}, {0, false}}) {
+        SCOPED_TRACE(layer);
+        Play("load \"Helpers Room\"\nframes 2");
+        // The hedge has stood on the floor from the start.
+        EXPECT_TRUE(PaneStands());
+        Play("set Slab.layer {}", layer);
+        Push("Slab");
+        EXPECT_EQ(PaneStands(), stands);
+    }
+}
+
+TEST_F(Switches, TheObjectComesBackASecondAfterItsStartInGameTime) {
+    Play("call Sign:SetActiveObject.SetActiveObjectFalse\nexpect Sign.active == false");
+    GetWorld().clock.scale = 0;
+    Play("wait 3\nexpect Sign.active == false");
+    GetWorld().clock.scale = 1;
+    Play("wait 0.85\nexpect Sign.active == false\nwait 0.2\nexpect Sign.active == true");
+}
+
+TEST_F(Switches, BothNamesShowTheFirstObject) {
+    for (const char* operation : {"AcrivateObject", "StartIntro"}) {
+        SCOPED_TRACE(operation);
+        Play("load \"Helpers Room\"\ncall Sign:SetActiveObject.{}\nexpect Note.active == true", operation);
+    }
+}
+
+}  // namespace
+}  // namespace game
