@@ -41,5 +41,18 @@ TEST_F(Switches, BothNamesShowTheFirstObject) {
     }
 }
 
+TEST_F(Switches, EachRuleOfDisableObjectHidesOrDestroysItsObject) {
+    Play("expect Shy.active == false\nexpect Doormat.active == true");
+    Object("Player").SetPosition({0, 0.82F, -5});
+    Play("frames 3\nexpect Doormat.active == false\nexpect count(DisableObject) == 4");
+
+    // Only what is tagged for it takes the bin away.
+    Play(
+        "set Slab.layer 9\nset Slab.position.x 5\nset Slab.position.z -5\nframes 3\nexpect Bin.active == "
+        "true");
+    Play("set Rubbish.position.z -5\nframes 3\nexpect count(DisableObject) == 3");
+    Play("wait 5.5\nexpect Late.active == true\nwait 0.6\nexpect count(DisableObject) == 2");
+}
+
 }  // namespace
 }  // namespace game
