@@ -50,6 +50,8 @@ void Demonspor::OnFrame() {
         _attack = !_attackCourutine;
         if (_attack) AttackWithPouse();
     } else {
+        // Nothing new begins out of reach. An ordinary attack drops at once, a strong one goes on, and the
+        // routine with its rest runs to its end.
         animator->SetBool(ordinaryAttack.parameter, false);
     }
     UIHP->fill = startHP > 0 ? HP / startHP : 0;

@@ -50,6 +50,7 @@ void Snailfreak::OnFrame() {
         animator->SetBool("Attack", false);
     }
     ShowHealth(*HPPanelTransform, *HPBarImage, HP, startHP);
+    // Even one that was never woken dies of its wounds; `Die` acts only once.
     if (HP <= 0) Die();
     fightState = PlayerLives();
 }
