@@ -1,6 +1,7 @@
 #include <functional>
-#include "engine/particles/Particles.h"
 
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/particles/Particles.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Colliders.h"
 #include "game/core/Interactables/InteractableObject.h"
@@ -61,7 +62,15 @@ bool Has(const SceneObject* object) {
 TEST_F(LevelWiring, EveryTagDoorAndScannerActsInItsLevel) {
     const Need nothing = [](const SceneObject&) { return true; };
     const auto entry = [this](int index) { return Entry("gameObjects", index); };
-    const Need outlined = [this](const SceneObject&) { return Entry("gameObjects", 12) != nullptr; };
+    // Entries 0 to 12 have their outlines drawn by their renderers; an entry may be left empty.
+    const Need outlined = [this](const SceneObject&) {
+        if (std::stoi(Play("get PlayerController.gameObjects.size")) < 13) return false;
+        for (int index = 0; index < 13; ++index) {
+            const SceneObject* object = Entry("gameObjects", index);
+            if (object && !Has<MeshRenderer>(object)) return false;
+        }
+        return true;
+    };
     const Level levels[] = {
         {"Outside",
          {{"Outside Trigger 1", nothing},
