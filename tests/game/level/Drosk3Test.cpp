@@ -57,29 +57,40 @@ TEST_F(Drosk3, TheBoardsAndTheGateTerminalWaitForWhatTheyWant) {
             until Gate.position.y >= 3 6)");
 }
 
-// The five things of the cure may be put in place in any order, even before the cure is asked for: the second
-// half is reported only after the first, and the treatment waits for all five.
-TEST_F(Drosk3, TheCureTakesItsThingsInAnyOrder) {
-    const std::vector<std::vector<std::string_view>> orders{
-        {"Card Reader", "Electro Holder", "Bed", "Plant Holder", "Nuclear Holder"},
-        {"Electro Holder", "Nuclear Holder", "Card Reader", "Bed", "Plant Holder"},
+// Each wing behind the gate stays shut until the cure has the thing of the wing before it, so that the
+// backpack never holds two of them. The first may be put in place before the cure is even asked for.
+TEST_F(Drosk3, TheWingsOpenOneAfterAnotherAsTheCureGetsItsThings) {
+    Play(WalkthroughUpTo("until Tasks.targetTaskText.text == \"Сreate a cure\""));
+    Play(R"(use "Nuclear Holder"
+            expect Tasks.task1Number == 8
+            until Tasks.task1Number == 9 4)");
+    // The locks in the order they open, and the use with which the walkthrough opens the next.
+    const std::vector<std::pair<std::string_view, std::string_view>> locks{
+        {R"("Automatic Door 46/Locked".active)", "use \"Plant Holder\""},
+        {R"("Automatic Door 47/Locked".active)", "use \"Bed\""},
+        {R"("Automatic Door 49/Locked".active)", "use \"Electro Holder\""},
+        {R"("Office Door/Red".active)", "use \"Card Reader\""},
     };
-    for (const auto& order : orders) {
-        SCOPED_TRACE(order.front());
-        Reinstall();
-        Play(WalkthroughUpTo("until Tasks.targetTaskText.text == \"Сreate a cure\""));
-        for (const std::string_view holder : std::span(order).first(4)) Play("use \"{}\"", holder);
-        Play(R"(wait 4
-                expect Tasks.targetTaskNumber == 13
-                expect Tasks.task1Number < 10
-                expect Treatment:ClipPlayer.playing == "")");
-        Play("use \"{}\"", order.back());
-        Play(R"(until Tasks.targetTaskText.text == "Leave the lab" 30
-                expect Tasks.task1Number == 10
-                expect Tasks.task2Number == 6
-                expect PlayerInventory.amountColbaCactus == 0
-                expect PlayerInventory.amountKeycard == 0)");
+    std::string script = ReadFile(WALKTHROUGHS "/drosk-3.play").value();
+    script.erase(0, script.find('\n', script.find("use \"Nuclear Holder\"")));
+    for (std::size_t opened = 0; opened < locks.size(); ++opened) {
+        SCOPED_TRACE(locks[opened].second);
+        for (std::size_t lock = 0; lock < locks.size(); ++lock)
+            Play("expect {} == {}", locks[lock].first, lock > opened);
+        const std::size_t end = script.find(locks[opened].second);
+        const std::size_t next = script.find('\n', end);
+        Play(script.substr(0, next) + "\nframes 2");
+        script.erase(0, next);
     }
+    Play("until Tasks.targetTaskText.text == \"Leave the lab\" 30");
+}
+
+// From "Explosion", with what its walkthrough carries on, every find on the way fits in the backpack.
+TEST_F(Drosk3, AnArrivalFromExplosionNeedsToThrowNothingAway) {
+    Play(ReadFile(WALKTHROUGHS "/explosion.play").value());
+    Play("expect PlayerInventory.takenItemsList.size == 4");
+    const std::string drosk3 = ReadFile(WALKTHROUGHS "/drosk-3.play").value();
+    Play(drosk3.substr(drosk3.find("until scene == \"Drosk 3\"")));
 }
 
 }  // namespace
