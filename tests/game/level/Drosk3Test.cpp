@@ -1,5 +1,3 @@
-#include <span>
-
 #include "support/GameTest.h"
 
 namespace game {
