@@ -91,5 +91,32 @@ TEST_F(Drosk3, AnArrivalFromExplosionNeedsToThrowNothingAway) {
     Play(drosk3.substr(drosk3.find("until scene == \"Drosk 3\"")));
 }
 
+// The fullest backpack that the house and "Explosion" can hand on leaves room for all that the level asks
+// for, if the player leaves the lobby's guns and medkit where they lie.
+TEST_F(Drosk3, TheFullestArrivingBackpackNeedsToThrowNothingAway) {
+    Play(R"(store "Amount Axe" 1
+            store "Amount Axe Hits" 30
+            store "Amount Crowbar" 1
+            store "Amount Revolver" 1
+            store "Amount Revolver Bullets" 6
+            store "Amount Revolver Spare Bullets" 18
+            store "Right Item Saved Name" "Revolver"
+            store "Amount Medkit" 2
+            store "Amount Beef Tin" 2)");
+    constexpr std::array leftBehind{R"(use "Pistol Item")",  R"(take "Pistol")",
+                                    R"(use "Shotgun Item")", R"(use "Guard Medkit")",
+                                    R"(take "Shotgun")",     R"(expect stored["Amount Shotgun"])"};
+    std::istringstream walkthrough(ReadFile(WALKTHROUGHS "/drosk-3.play").value());
+    std::string script;
+    for (std::string line; std::getline(walkthrough, line);) {
+        if (std::ranges::none_of(leftBehind,
+                                 [&](std::string_view skipped) { return line.starts_with(skipped); }))
+            script += line + "\n";
+    }
+    Play(script + R"(expect stored["Amount Beef Tin"] == 2
+                     expect stored["Amount Crowbar"] == 1
+                     expect stored["Amount Сhainsaw"] == 1)");
+}
+
 }  // namespace
 }  // namespace game
