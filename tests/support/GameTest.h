@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
 #include <sstream>
 
 #include "game/Prelude.h"
@@ -46,6 +47,22 @@ protected:
     template <class First, class... Rest>
     std::string Play(fmt::format_string<First, Rest...> script, First&& first, Rest&&... rest) {
         return Play(fmt::format(script, std::forward<First>(first), std::forward<Rest>(rest)...));
+    }
+
+    /// Each event of a back-end's file, as its name and its one parameter: "Read_Letter Letter_Number 4".
+    std::vector<std::string> Events(std::string_view file, const std::string& parameters) const {
+        const std::regex event(R"re("event":"([^"]+)".*"parameters":)re" + parameters);
+        const std::string text = ReadFile(data->Location() / file).value_or("");
+        std::vector<std::string> found;
+        for (std::sregex_iterator match(text.begin(), text.end(), event); match != std::sregex_iterator();
+             ++match)
+            found.push_back(match->format("$1 $2 $3"));
+        return found;
+    }
+
+    /// The same from the back-end that takes a list.
+    std::vector<std::string> FlatEvents() const {
+        return Events("analytics-flat.jsonl", R"re(\[\{"name":"(\w+)","value":([^}]+)\}\])re");
     }
 
     World& GetWorld() { return session->GetWorld(); }

@@ -1,28 +1,13 @@
-#include <regex>
-
 #include "support/GameTest.h"
 
 namespace game {
 namespace {
 
-class Outside : public GameTest {
-protected:
-    /// Each event of a back-end's file, as its name and its one parameter: "Read_Letter Letter_Number 4".
-    std::vector<std::string> Events(std::string_view file, const std::string& parameters) const {
-        const std::regex event(R"re("event":"([^"]+)".*"parameters":)re" + parameters);
-        const std::string text = ReadFile(data->Location() / file).value_or("");
-        std::vector<std::string> found;
-        for (std::sregex_iterator match(text.begin(), text.end(), event); match != std::sregex_iterator();
-             ++match)
-            found.push_back(match->format("$1 $2 $3"));
-        return found;
-    }
-};
+class Outside : public GameTest {};
 
 TEST_F(Outside, BothAnalyticsFilesTellTheWholeWalkthrough) {
     Play(ReadFile(WALKTHROUGHS "/outside.play").value());
-    const std::vector<std::string> flat =
-        Events("analytics-flat.jsonl", R"re(\[\{"name":"(\w+)","value":([^}]+)\}\])re");
+    const std::vector<std::string> flat = FlatEvents();
     EXPECT_EQ(flat, Events("analytics-nested.jsonl", R"re(\{"(\w+)":([^}]+)\})re"));
 
     std::vector<std::string> expected{R"(Open_Level_Outside Amount_Health "80-100")",
