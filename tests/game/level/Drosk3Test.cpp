@@ -14,7 +14,8 @@ protected:
     }
 };
 
-// A scan reports its door once and its scanner once; the holders of the cure are no power sockets.
+// A scan reports its door once and its scanner once. The seven holders (the fuse box, the gate's terminal and
+// the five places of the cure) are sockets, whose "To plug" says best what the player does there.
 TEST_F(Drosk3, EachThingUsedIsReportedOnceUnderItsOwnName) {
     Play(ReadFile(WALKTHROUGHS "/drosk-3.play").value());
     std::vector<std::string> objects;
@@ -27,6 +28,7 @@ TEST_F(Drosk3, EachThingUsedIsReportedOnceUnderItsOwnName) {
     for (const int scanner : {1, 2})
         expected.push_back(fmt::format(R"(Activated_Object Object_Name "Fingerprint_Scanner_{}")", scanner));
     expected.emplace_back(R"(Entered_Object Object_Name "Room_19")");
+    expected.insert(expected.end(), 7, R"(Activate_Object Object_Name "Socket")");
     EXPECT_THAT(objects, testing::UnorderedElementsAreArray(expected));
 }
 
