@@ -1,6 +1,7 @@
 #include "engine/graphics/GraphicsModule.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Scenes.h"
 #include "engine/graphics/BlendShapes.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Environment.h"
@@ -11,8 +12,14 @@
 
 namespace engine {
 
+void Graphics::OnSceneChange() {
+    const std::string& scene = world.Use<Scenes>().Current();
+    auto& assets = world.Use<Assets>();
+    lightmaps = assets.Has<Lightmaps>(scene) ? *assets.Get<Lightmaps>(scene) : Lightmaps();
+}
+
 void AddGraphics(World& world) {
-    world.services.Add<Graphics>();
+    world.services.Add<Graphics>(world);
     world.classes.COMPONENT(Camera).COMPONENT(Environment).COMPONENT(Light).COMPONENT(MeshRenderer);
     world.classes.COMPONENT(SkinnedRenderer).COMPONENT(BlendShapes);
 }
