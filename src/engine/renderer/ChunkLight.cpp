@@ -16,7 +16,8 @@ namespace {
 void FindRenderers(SceneObject& object, const std::string& path,
                    const std::unordered_set<std::string_view>& wanted,
                    std::unordered_map<std::string_view, MeshRenderer*>& found) {
-    if (auto* renderer = object.Find<MeshRenderer>(); renderer && wanted.contains(path))
+    auto* renderer = object.Find<MeshRenderer>();
+    if (renderer && renderer->IsPartOfScenery() && wanted.contains(path))
         found.emplace(*wanted.find(path), renderer);
     for (const auto& child : object.Children())
         FindRenderers(*child, ScenePath(path, child->Name()), wanted, found);
@@ -68,20 +69,20 @@ void ChunkLight::Update(const Environment& environment) {
         for (const Ref<MeshRenderer>& source : renderers[i]) {
             const MeshRenderer* renderer = source.Get();
             if (!renderer || renderer->lightmapIndex < 0) continue;
-            if (std::cmp_less(renderer->lightmapIndex, entries.size()))
-                chosen = &entries[renderer->lightmapIndex];
+            const auto index = static_cast<std::size_t>(renderer->lightmapIndex);
+            if (index < entries.size()) chosen = &entries[index];
             break;
         }
         Choice& choice = chunks[i];
         choice.set = chosen && chosen->set ? chosen->set : &scenes;
         choice.lightmap = chosen && chosen->lightmap ? chosen->lightmap : choice.set->lightmap.Shared();
-        vertices[choice.set - scenery.sets.data()] += scenery.chunks[i].mesh->vertices.size();
+        vertices[IndexOf(*choice.set)] += scenery.chunks[i].mesh->vertices.size();
     }
 
     // Ties go to the scene's own set, then to the first.
     probes = &scenes;
     for (std::size_t set = 0; set < vertices.size(); ++set) {
-        if (vertices[set] > vertices[probes - scenery.sets.data()]) probes = &scenery.sets[set];
+        if (vertices[set] > vertices[IndexOf(*probes)]) probes = &scenery.sets[set];
     }
 }
 

@@ -33,6 +33,9 @@ public:
 
 private:
     void ReadEntries();
+    std::size_t IndexOf(const LightSet& set) const {
+        return static_cast<std::size_t>(&set - scenery.sets.data());
+    }
 
     World& world;
     const Scenery& scenery;
