@@ -1,7 +1,6 @@
 #include "engine/graphics/GraphicsModule.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/Scenes.h"
 #include "engine/graphics/BlendShapes.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Environment.h"
@@ -11,12 +10,6 @@
 #include "engine/graphics/SkinnedRenderer.h"
 
 namespace engine {
-
-void Graphics::OnSceneChange() {
-    const std::string& scene = world.Use<Scenes>().Current();
-    auto& assets = world.Use<Assets>();
-    lightmaps = assets.Has<Lightmaps>(scene) ? *assets.Get<Lightmaps>(scene) : Lightmaps();
-}
 
 void AddGraphics(World& world) {
     world.services.Add<Graphics>(world);

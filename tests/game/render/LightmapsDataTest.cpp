@@ -101,5 +101,13 @@ TEST_F(LightmapSwitch, WithoutRenderersTheScenesListIsLeftAlone) {
     EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(LightmapSwitch, EachSceneStartsWithTheListThatItsBakeWrote) {
+    List().entries.push_back({.color = {"Added A"}});
+    Play("load \"Test Room\"");
+    EXPECT_EQ(Colors(List()), (std::vector<std::string>{"Scenery/Test Room/0/Lightmap"}));
+    Play("load \"Lightmap Room\"");
+    EXPECT_EQ(Colors(List()), (std::vector<std::string>{set0, set1}));
+}
+
 }  // namespace
 }  // namespace game
