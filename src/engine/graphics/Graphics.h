@@ -4,11 +4,13 @@
 #include <functional>
 
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Lightmaps.h"
 #include "engine/world/Services.h"
 
 namespace engine {
 
 class Camera;
+class World;
 class Environment;
 class Light;
 class MeshRenderer;
@@ -39,11 +41,21 @@ public:
     /// `onScreen` goes over everything, at the screen's full resolution.
     using Overlay = std::function<void(DrawList& onScreen, DrawList& inWorld)>;
 
+    explicit Graphics(World& owner) : world(owner) {}
+
     LiveList<Camera> cameras;
     LiveList<Environment> environments;
     LiveList<Light> lights;
     LiveList<MeshRenderer> renderers;
     std::vector<Overlay> overlays;
+    /// What `MeshRenderer::lightmapIndex` selects from. Each scene starts with the bake's, and code may
+    /// change it for the rest of that scene.
+    Lightmaps lightmaps;
+
+private:
+    void OnSceneChange() override;
+
+    World& world;
 };
 
 }  // namespace engine

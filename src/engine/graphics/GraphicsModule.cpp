@@ -12,7 +12,7 @@
 namespace engine {
 
 void AddGraphics(World& world) {
-    world.services.Add<Graphics>();
+    world.services.Add<Graphics>(world);
     world.classes.COMPONENT(Camera).COMPONENT(Environment).COMPONENT(Light).COMPONENT(MeshRenderer);
     world.classes.COMPONENT(SkinnedRenderer).COMPONENT(BlendShapes);
 }

@@ -9,7 +9,10 @@ namespace engine {
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
     type.PROPERTY(model, ModelAddress, SetModelAddress).FIELD(materials);
-    type.Field<&MeshRenderer::isStatic>("static").FIELD(lightmapDensity).FIELD(leastLight);
+    type.Field<&MeshRenderer::isStatic>("static")
+        .FIELD(lightmapDensity)
+        .FIELD(lightmapIndex)
+        .FIELD(leastLight);
     type.FIELD(dissolve).FIELD(dissolveGlow).FIELD(instanced);
     type.PROPERTY(highlight, HasHighlight, SetHighlight);
 }

@@ -49,6 +49,9 @@ public:
     float dissolve = 0.0F;                        ///< From 0, whole, to 1, burnt away.
     Color dissolveGlow{1.0F, 0.45F, 0.1F, 1.0F};  ///< Of the burning edge.
     float lightmapDensity = 1.0F;  ///< Times the scene's texels per metre. 0 asks for light per vertex.
+    /// For a part of the scenery: the entry of `Graphics::lightmaps` whose light it is drawn with. -1, or an
+    /// index that selects no entry, follows `Environment::lightSet`.
+    int lightmapIndex = -1;
     /// From 0 to 1: however dark its place, a thing that moves is lit at least this brightly from above, and
     /// less from the sides. For what the player must be able to find.
     float leastLight = 0.0F;

@@ -64,16 +64,24 @@ SceneGatherer::SceneGatherer(World& shown, VideoMemory& videoMemory)
     Preloads::Fetch(world, address, &Preloads::scenery);
     scenery = assets.Get<Scenery>(address).Get();
     for (const SceneryChunk& chunk : scenery->chunks) chunkMeshes.emplace_back(*chunk.mesh);
-    ShowLightSet(scenery->Set(0));
+    chunkLight.emplace(world, *scenery);
+    uploadedSets.resize(chunkMeshes.size());
+    for (std::size_t i = 0; i < chunkMeshes.size(); ++i) ShowLightSet(i, scenery->Set(0));
 }
 
 void SceneGatherer::AddVisible(std::vector<Piece>& pieces, const Environment& environment, const View& view,
                                const Lamps& lamps) {
-    const LightSet* set = scenery ? &scenery->Set(environment.lightSet) : nullptr;
-    if (set) ShowLightSet(*set);
+    const LightSet* set = nullptr;
+    if (scenery) {
+        chunkLight->Update(environment);
+        set = &chunkLight->Probes();
+    }
     for (std::size_t i = 0; i < chunkMeshes.size(); ++i) {
         const Bounds& box = scenery->chunks[i].bounds;
-        if (view.Sees(box)) Locate(pieces.emplace_back(PieceOf(i, *set)), box, view, lamps);
+        if (!view.Sees(box)) continue;
+        const ChunkLight::Choice& light = chunkLight->Of(i);
+        ShowLightSet(i, *light.set);
+        Locate(pieces.emplace_back(PieceOf(i, light.lightmap)), box, view, lamps);
     }
 
     const auto& graphics = world.Use<Graphics>();
@@ -100,7 +108,8 @@ void SceneGatherer::AddVisible(std::vector<Piece>& pieces, const Environment& en
 std::vector<Piece> SceneGatherer::TakeUnwarmed() {
     std::vector<Piece> pieces;
     if (warmedChunks < chunkMeshes.size()) {
-        for (const LightSet& set : scenery->sets) pieces.push_back(PieceOf(warmedChunks, set));
+        for (const LightSet& set : scenery->sets)
+            pieces.push_back(PieceOf(warmedChunks, set.lightmap.Shared()));
         ++warmedChunks;
     } else {
         const MeshRenderer* renderer = unwarmed.back().Get();
@@ -121,23 +130,21 @@ std::vector<Piece> SceneGatherer::TakeUnwarmed() {
 }
 
 ObjectLight SceneGatherer::LightAt(Vec3 place, const Environment& environment) const {
-    if (scenery) return {scenery->Set(environment.lightSet).LightAt(place)};
+    if (scenery) return {chunkLight->Probes().LightAt(place)};
     return ObjectLight::InTheOpen(world.Use<Graphics>(), environment);
 }
 
-void SceneGatherer::ShowLightSet(const LightSet& set) {
-    if (std::exchange(uploadedSet, &set) == &set) return;
-    for (std::size_t i = 0; i < chunkMeshes.size(); ++i) {
-        const SceneryChunk& chunk = scenery->chunks[i];
-        if (!chunk.mesh->lightmapped) chunkMeshes[i].SetVertexLight(set.VertexLight(chunk));
-    }
+void SceneGatherer::ShowLightSet(std::size_t chunk, const LightSet& set) {
+    const SceneryChunk& source = scenery->chunks[chunk];
+    if (source.mesh->lightmapped || std::exchange(uploadedSets[chunk], &set) == &set) return;
+    chunkMeshes[chunk].SetVertexLight(set.VertexLight(source));
 }
 
-Piece SceneGatherer::PieceOf(std::size_t chunk, const LightSet& set) const {
+Piece SceneGatherer::PieceOf(std::size_t chunk, const std::shared_ptr<const Texture>& lightmap) const {
     const SceneryChunk& source = scenery->chunks[chunk];
     return {.mesh = &chunkMeshes[chunk],
             .material = source.material ? source.material.Get() : &Material::Plain(),
-            .lightmap = source.mesh->lightmapped ? set.lightmap.Shared() : nullptr};
+            .lightmap = source.mesh->lightmapped ? lightmap : nullptr};
 }
 
 bool SceneGatherer::Draws(const MeshRenderer& renderer) const {

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "engine/renderer/ChunkLight.h"
 #include "engine/renderer/SurfacePainter.h"
-#include "engine/world/Ref.h"
 
 namespace engine {
 
 class MeshRenderer;
-struct LightSet;
-struct Scenery;
 
 /// Turns one loaded scene into pieces: its baked scenery, if it has any, and its other renderers.
 class SceneGatherer {
@@ -27,8 +25,9 @@ public:
     ObjectLight LightAt(Vec3 place, const Environment& environment) const;
 
 private:
-    void ShowLightSet(const LightSet& set);
-    Piece PieceOf(std::size_t chunk, const LightSet& set) const;
+    /// Uploads the chunk's vertex light from `set`, unless it has it already.
+    void ShowLightSet(std::size_t chunk, const LightSet& set);
+    Piece PieceOf(std::size_t chunk, const std::shared_ptr<const Texture>& lightmap) const;
     bool Draws(const MeshRenderer& renderer) const;
     void AddMeshes(std::vector<Piece>& pieces, const MeshRenderer& renderer, Piece piece);
 
@@ -37,7 +36,8 @@ private:
     /// `Assets` keeps it until the scene changes. Holding it here would keep it through the next scene too.
     const Scenery* scenery = nullptr;
     std::vector<GpuMesh> chunkMeshes;
-    const LightSet* uploadedSet = nullptr;
+    std::optional<ChunkLight> chunkLight;
+    std::vector<const LightSet*> uploadedSets;  ///< Of each chunk.
 
     bool hasLiveLight;
     std::size_t warmedChunks = 0;

@@ -17,16 +17,22 @@ Probe LightSet::LightAt(Vec3 position) const {
     return probes.back().At(position);
 }
 
-void Scenery::Describe(Type<Scenery>& type) { type.FIELD(model).FIELD(sets); }
+void Scenery::Describe(Type<Scenery>& type) { type.FIELD(model).FIELD(sets).FIELD(sources); }
 
 Scenery Scenery::Parse(const AssetFile& file) {
     const Node written = Node::Parse(file.bytes, file.name);
     auto scenery = ReadAs<Scenery>(written, {&file.world});
 
+    const auto& meshes = scenery.model->meshes;
+    if (!scenery.sources.empty() && scenery.sources.size() != meshes.size())
+        written.Fail("the scenery names the sources of {} chunks, not {}", scenery.sources.size(),
+                     meshes.size());
     std::size_t litVertices = 0;
-    for (const Mesh& mesh : scenery.model->meshes) {
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        const Mesh& mesh = meshes[i];
         SceneryChunk& chunk =
             scenery.chunks.emplace_back(&mesh, Asset<Material>(), mesh.Measure(), litVertices);
+        if (!scenery.sources.empty()) chunk.sources = scenery.sources[i];
         if (!mesh.material.empty()) chunk.material = file.world.Use<Assets>().Get<Material>(mesh.material);
         if (!mesh.lightmapped) litVertices += mesh.vertices.size();
     }

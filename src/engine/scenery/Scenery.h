@@ -16,6 +16,9 @@ struct SceneryChunk {
     Asset<Material> material;  ///< Empty for plain vertex colour.
     Bounds bounds;
     std::size_t firstVertexLight = 0;
+    /// The paths of the static renderers that it was merged from, those that gave it most triangles first.
+    /// It is drawn with the light that the first of them with a `MeshRenderer::lightmapIndex` selects.
+    std::span<const std::string> sources;
 };
 
 /// The baked light of a scene in one state, such as "power off". Texels are read by `DecodeLight`.
@@ -32,6 +35,11 @@ struct LightSet {
     List<ProbeGrid> probes;  ///< Fine ones first; the last covers the whole scene.
 };
 
+/// The path by which the bake names an object: from the top of the scene, with its ancestors' names.
+inline std::string ScenePath(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + "/" + name;
+}
+
 /// What the bake makes of a scene's static renderers and lights. It has the scene's address; a scene without
 /// static renderers has none.
 struct Scenery {
@@ -44,6 +52,8 @@ struct Scenery {
 
     Asset<Model> model;
     List<LightSet> sets;  ///< At least one.
+    /// Those of each chunk, in order; or none at all, when every chunk follows `Environment::lightSet`.
+    List<List<std::string>> sources;
     std::vector<SceneryChunk> chunks;
 };
 

@@ -1,8 +1,11 @@
 #include "engine/scenery/Scenery.h"
 
+#include <gmock/gmock.h>
+
 #include "bake/Project.h"
 #include "bake/scenery/BakeScenery.h"
 #include "engine/assets/Assets.h"
+#include "engine/graphics/Lightmaps.h"
 #include "engine/scenery/StoredLight.h"
 
 namespace bake {
@@ -123,6 +126,39 @@ TEST(Scenery, ALampStaysOnItsSideOfAWallAndInItsSet) {
     EXPECT_GT(yard.LightOn({-0.08F, 0, 0}, 1), 1.0F);
     EXPECT_LT(yard.LightOn({0.14F, 0, 0}, 1), 0.02F);
     EXPECT_LT(yard.LightOn({-1, 0, 0}, 0), 0.02F);
+}
+
+TEST(Scenery, AChunkNamesTheRenderersThatItCameFromMostFirstAndEachSetIsALightmapOfTheScene) {
+    const Yard yard(R"(
+- {name: Air, Environment: {}}
+- {name: Lamp, position: [0, 3, 0], Light: {lightSet: 1}}
+- {name: Ground, template: Floor}
+- name: Blocks
+  children:
+    - {name: Wide, template: Block, position: [3, 0.5, 0], scale: [2, 1, 1]}
+    - {name: Wide, template: Block, position: [-3, 0.5, 0]}
+    - {name: Tall, template: Block, position: [0, 0.5, 3]}
+    - {name: Hidden, template: Block, position: [0, 0.5, -3], active: false}
+- {name: Vertex Lit, template: Block, position: [0, 0.5, -6], MeshRenderer: {lightmapDensity: 0}})");
+    // Two of one path are one source, and sources of equal shares keep the order of their paths.
+    const auto& sources = yard.scenery->sources;
+    ASSERT_EQ(sources.size(), yard.scenery->chunks.size());
+    EXPECT_THAT(sources, ::testing::UnorderedElementsAre(
+                             std::vector<std::string>{"Blocks/Wide", "Blocks/Tall", "Ground"},
+                             std::vector<std::string>{"Vertex Lit"}));
+    EXPECT_EQ(yard.scenery->chunks[0].sources.size(), sources[0].size());
+
+    World world(0);
+    const auto lightmaps =
+        world.services.Add<Assets>(world, std::vector{ContentFolder::Baked(yard.In("baked"))})
+            .Get<Lightmaps>("Yard");
+    ASSERT_EQ(lightmaps->entries.size(), 2U);
+    for (std::size_t set = 0; set < 2; ++set) {
+        EXPECT_EQ(lightmaps->entries[set].color.address,
+                  yard.scenery->Set(static_cast<int>(set)).lightmap.Address());
+        EXPECT_EQ(lightmaps->entries[set].directional.address, "");
+    }
+    EXPECT_EQ(lightmaps->mode, LightmapMode::nonDirectional);
 }
 
 TEST(Scenery, IsRepeatableAndKeptWhileOnlyOtherThingsChange) {

@@ -1,5 +1,7 @@
 #include "bake/scenery/BakeScenery.h"
 
+#include <fmt/ranges.h>
+
 #include "bake/scenery/Chunks.h"
 #include "bake/scenery/Probes.h"
 #include "bake/scenery/Surfaces.h"
@@ -30,13 +32,17 @@ Texture VertexLight(const Lighting& lighting, const std::vector<std::size_t>& si
     return picture;
 }
 
-/// Writes a set's pictures into `folder`, and returns its entry in the scenery's file.
-std::string WriteSet(Job& job, const std::string& folder, const Lighting& lighting, const Chunks& chunks) {
+/// Writes a set's pictures into `folder`, and returns its entry in the scenery's file. Its lightmap joins
+/// the scene's list of `lightmaps`.
+std::string WriteSet(Job& job, const std::string& folder, const Lighting& lighting, const Chunks& chunks,
+                     std::string& lightmaps) {
     const auto write = [&](std::string_view name, const Texture& picture) {
         job.Write(fmt::format("textures/{}/{}.png", folder, name), picture.ToPng());
         return fmt::format("{:?}", fmt::format("{}/{}", folder, name));
     };
-    std::string entry = fmt::format("  - lightmap: {}\n", write("Lightmap", Lightmap(lighting)));
+    const std::string lightmap = write("Lightmap", Lightmap(lighting));
+    lightmaps += fmt::format("  - {{color: {}}}\n", lightmap);
+    std::string entry = fmt::format("  - lightmap: {}\n", lightmap);
     entry += fmt::format("    vertexLight: {}\n    probes:\n",
                          write("Vertices", VertexLight(lighting, chunks.vertexSites)));
     int number = 0;
@@ -58,13 +64,18 @@ void WriteScenery(Job& job, StaticScene& scene) {
     const std::string address = "Scenery/" + job.Address();
     job.Write(fmt::format("models/{}.glb", address), chunks.model.Encode());
     std::string index = fmt::format("model: {:?}\nsets:\n", address);
+    // The scene starts with one lightmap for each set, in their order: see `Lightmaps`.
+    std::string lightmaps = "entries:\n";
     for (int set = 0; set < scene.LightSetCount(); ++set) {
         Lighting lighting{scene, atlas, tracer, scene.lamps};
         std::erase_if(lighting.lamps, [&](const Lamp& lamp) { return lamp.lightSet.value_or(set) != set; });
         LightSurfaces(lighting);
-        index += WriteSet(job, fmt::format("{}/{}", address, set), lighting, chunks);
+        index += WriteSet(job, fmt::format("{}/{}", address, set), lighting, chunks, lightmaps);
     }
+    index += "sources:\n";
+    for (const std::vector<std::string>& names : chunks.sources) index += fmt::format("  - {}\n", names);
     job.Write(fmt::format("scenery/{}.yaml", job.Address()), index);
+    job.Write(fmt::format("lightmaps/{}.yaml", job.Address()), lightmaps);
 }
 
 }  // namespace

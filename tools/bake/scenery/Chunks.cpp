@@ -34,6 +34,15 @@ void Halve(std::span<Face> faces, FunctionRef<void(std::span<Face>)> emit) {
     Halve(faces.last(far.size()), emit);
 }
 
+/// The names, most triangles first; equal shares in the names' order, so that a bake is repeatable.
+std::vector<std::string> BySharesDown(const std::map<std::string, std::size_t>& shares) {
+    std::vector<std::pair<std::string, std::size_t>> ordered(shares.begin(), shares.end());
+    std::ranges::stable_sort(ordered, std::greater(), &std::pair<std::string, std::size_t>::second);
+    std::vector<std::string> names;
+    for (auto& [name, share] : ordered) names.push_back(std::move(name));
+    return names;
+}
+
 }  // namespace
 
 Chunks::Chunks(const std::vector<Piece>& pieces, const Atlas& atlas) {
@@ -49,7 +58,9 @@ Chunks::Chunks(const std::vector<Piece>& pieces, const Atlas& atlas) {
         const Mesh& sample = pieces[faces.front().piece].mesh;
         Mesh chunk{.material = sample.material, .lightmapped = sample.lightmapped};
         std::map<std::pair<std::size_t, std::uint32_t>, std::uint32_t> copies;
+        std::map<std::string, std::size_t> shares;
         for (const Face& face : faces) {
+            ++shares[pieces[face.piece].renderer];
             const Mesh& mesh = pieces[face.piece].mesh;
             for (const std::uint32_t index : std::span(mesh.indices).subspan(face.triangle * 3, 3)) {
                 const auto [copy, isNew] =
@@ -61,6 +72,7 @@ Chunks::Chunks(const std::vector<Piece>& pieces, const Atlas& atlas) {
             }
         }
         model.meshes.push_back(std::move(chunk));
+        sources.push_back(BySharesDown(shares));
     };
     for (auto& [kind, faces] : groups) Halve(faces, emit);
 }

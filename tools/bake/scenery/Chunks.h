@@ -11,6 +11,8 @@ struct Chunks {
     Model model;
     /// The site of each vertex of the meshes that are not lightmapped, in their order.
     std::vector<std::size_t> vertexSites;
+    /// For each mesh, the renderers that it was merged from: see `SceneryChunk::sources`.
+    std::vector<std::vector<std::string>> sources;
 };
 
 }  // namespace bake

@@ -5,6 +5,7 @@
 #include "engine/base/Hash.h"
 #include "engine/graphics/Environment.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/scenery/Scenery.h"
 
 namespace bake {
 namespace {
@@ -13,23 +14,25 @@ class Gatherer {
 public:
     Gatherer() { Add(Environment()); }
 
-    void Visit(const SceneObject& object) {
+    /// `path` is that of `object`, which is empty for the top of the scene.
+    void Visit(const SceneObject& object, const std::string& path) {
         for (const auto& component : object.Components()) {
             if (!component->Enabled()) continue;
-            if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) Add(*renderer);
+            if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get()))
+                Add(*renderer, path);
             if (const auto* light = dynamic_cast<const Light*>(component.get())) Add(*light);
             if (const auto* environment = dynamic_cast<const Environment*>(component.get()))
                 Add(*environment);
         }
         for (const auto& child : object.Children()) {
-            if (child->IsActive()) Visit(*child);
+            if (child->IsActive()) Visit(*child, ScenePath(path, child->Name()));
         }
     }
 
     StaticScene scene;
 
 private:
-    void Add(const MeshRenderer& renderer) {
+    void Add(const MeshRenderer& renderer, const std::string& path) {
         if (!renderer.IsStatic() || !renderer.GetModel()) return;
         const std::vector<Mesh>& meshes = renderer.GetModel()->meshes;
         for (std::size_t i = 0; i < meshes.size(); ++i) {
@@ -39,6 +42,7 @@ private:
             piece.finish = FinishOf(renderer.Slot(i).Get());
             piece.density = piece.finish.unlit ? 0.0F : renderer.lightmapDensity;
             piece.mesh.lightmapped = piece.density > 0;
+            piece.renderer = path;
         }
     }
 
@@ -99,14 +103,18 @@ StaticScene StaticScene::Gather(Job& job) {
     BuildPartialScene(job.Address(), root);
 
     Gatherer gatherer;
-    gatherer.Visit(root);
+    gatherer.Visit(root, "");
     return std::move(gatherer.scene);
 }
 
 std::string StaticScene::Checksum() const {
     Hasher hasher;
-    for (const auto& [mesh, finish, density] : pieces) {
-        hasher.Add(mesh.material).AddBits(density).AddBits(finish.color).AddBits(finish.emission);
+    for (const auto& [mesh, finish, density, renderer] : pieces) {
+        hasher.Add(mesh.material)
+            .Add(renderer)
+            .AddBits(density)
+            .AddBits(finish.color)
+            .AddBits(finish.emission);
         hasher.AddBits(std::array{finish.castsShadow, finish.twoSided, finish.unlit});
         for (const Vertex& vertex : mesh.vertices) hasher.AddBits(vertex);
         for (const std::uint32_t index : mesh.indices) hasher.AddBits(index);

@@ -19,7 +19,8 @@ struct Finish {
 struct Piece {
     Mesh mesh;
     Finish finish;
-    float density = 0;  ///< See `MeshRenderer::lightmapDensity`.
+    float density = 0;     ///< See `MeshRenderer::lightmapDensity`.
+    std::string renderer;  ///< The path of its object, from the top of the scene.
 
     const Vertex& Corner(std::size_t triangle, std::size_t corner) const {
         return mesh.vertices[mesh.indices[triangle * 3 + corner]];
