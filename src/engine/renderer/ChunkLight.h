@@ -22,7 +22,7 @@ public:
     };
 
     /// Finds the chunks' renderers in the current scene, once: those that come later are no part of it.
-    ChunkLight(World& world, const Scenery& scenery);
+    ChunkLight(World& shown, const Scenery& baked);
 
     /// Chooses again, for this frame. Cheap: a few reads per chunk.
     void Update(const Environment& environment);

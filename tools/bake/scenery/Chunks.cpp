@@ -39,6 +39,7 @@ std::vector<std::string> BySharesDown(const std::map<std::string, std::size_t>& 
     std::vector<std::pair<std::string, std::size_t>> ordered(shares.begin(), shares.end());
     std::ranges::stable_sort(ordered, std::greater(), &std::pair<std::string, std::size_t>::second);
     std::vector<std::string> names;
+    names.reserve(ordered.size());
     for (auto& [name, share] : ordered) names.push_back(std::move(name));
     return names;
 }
