@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/input/Keys.h"
 #include "engine/platform/Application.h"
 
@@ -36,6 +37,14 @@ Devices::Devices(World& played, SDL_Window* shownIn)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Nothing is typed, and an input method would swallow held keys.
     SDL_StopTextInput();
+    // Without a gamepad, the touch screen and the keyboard still play.
+    gamepadsReady = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!gamepadsReady) Log("no gamepads: {}", SDL_GetError());
+}
+
+Devices::~Devices() {
+    for (const auto& [id, gamepad] : gamepads) SDL_GameControllerClose(gamepad);
+    if (gamepadsReady) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void Devices::Poll() {
@@ -56,6 +65,11 @@ void Devices::Handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: HandleKey(event.key); break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED: HandleGamepadDevice(event.cdevice); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: HandleGamepadButton(event.cbutton); break;
+        case SDL_CONTROLLERAXISMOTION: HandleGamepadAxis(event.caxis); break;
         case SDL_WINDOWEVENT: HandleWindow(event.window); break;
         case SDL_APP_WILLENTERBACKGROUND: EnterBackground(); break;
         case SDL_APP_DIDENTERFOREGROUND: inBackground = false; break;

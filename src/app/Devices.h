@@ -12,6 +12,9 @@ namespace app {
 class Devices {
 public:
     Devices(engine::World& played, SDL_Window* shownIn);
+    Devices(const Devices&) = delete;
+    Devices& operator=(const Devices&) = delete;
+    ~Devices();
 
     /// Before each frame. In the background it waits a little for something to happen.
     void Poll();
@@ -25,6 +28,10 @@ private:
     void HandleMouseButton(const SDL_MouseButtonEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
     void HandleWindow(const SDL_WindowEvent& event);
+    // DevicesGamepad.cpp
+    void HandleGamepadDevice(const SDL_ControllerDeviceEvent& event);
+    void HandleGamepadButton(const SDL_ControllerButtonEvent& event);
+    void HandleGamepadAxis(const SDL_ControllerAxisEvent& event);
     void HandleDrop(const SDL_DropEvent& event);
     void EnterBackground();
 
@@ -37,6 +44,9 @@ private:
     SDL_Window* window;
     KeyStick keyStick;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers;  ///< The real ones that are down.
+    std::map<SDL_JoystickID, SDL_GameController*> gamepads;       ///< All of them play as one.
+    engine::Vec2 leftStick{0};                                    ///< As the axes last reported.
+    bool gamepadsReady = false;
     bool inBackground = false;
 };
 

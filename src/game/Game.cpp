@@ -41,6 +41,7 @@
 #include "game/core/Player/PlayerCamera.h"
 #include "game/core/Player/PlayerController.h"
 #include "game/core/Player/PlayerTrigger.h"
+#include "game/core/Player/Test/PlayerMovement.h"
 #include "game/core/Player/Weapons/ChainSaw_Chain_Move.h"
 #include "game/core/Player/Weapons/Chainsaw.h"
 #include "game/core/Player/Weapons/EdgedWeapon.h"
@@ -87,6 +88,7 @@ void AddGame(World& world) {
     classes.COMPONENT(EdgedWeapon).COMPONENT(FireWeapon).COMPONENT(Сhainsaw).COMPONENT(ChainSaw_Chain_Move);
     classes.COMPONENT(PlayerInventory).COMPONENT(InteractableItem);
     classes.COMPONENT(InventorySlots).COMPONENT(ItemSlot).COMPONENT(InventoryClosedSlot);
+    classes.COMPONENT(PlayerMovement).COMPONENT(JoysticksControlPanel);  // a test body, apart from the levels
 
     // Enemies
     classes.COMPONENT(Zombie).COMPONENT(EnemyDamageTrigger).COMPONENT(EnemyPart);

@@ -2,6 +2,7 @@
 
 #include "engine/display/Display.h"
 #include "engine/graphics/GraphicsModule.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/PlatformModule.h"
 #include "engine/ui/UiModule.h"
@@ -97,6 +98,34 @@ TEST_F(DevicesTest, KeysSteerAFingerThatLeavesButtonsAloneAndComesBackAfterThem)
     Object("Window").SetActive(false);
     EXPECT_EQ(push({0, 1}), "1 began 100,100; 1 moved 100,120; ");
     EXPECT_EQ(push({0, 0}), "1 ended 100,120; ");
+}
+
+TEST_F(DevicesTest, AGamepadsButtonsGoByPlaceAndItsStickUpwardsAndOutOfTheDeadZone) {
+    const auto button = [](Uint32 type, SDL_GameControllerButton which) {
+        return SDL_Event{.cbutton = {.type = type, .button = static_cast<Uint8>(which)}};
+    };
+    const auto axis = [](SDL_GameControllerAxis which, Sint16 value) {
+        return SDL_Event{
+            .caxis = {.type = SDL_CONTROLLERAXISMOTION, .axis = static_cast<Uint8>(which), .value = value}};
+    };
+    const auto& gamepad = world.Use<Gamepad>();
+    After({button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A), axis(SDL_CONTROLLER_AXIS_LEFTX, 3000)});
+    EXPECT_TRUE(gamepad.WasPressed("South") && gamepad.IsHeld("South"));
+    EXPECT_EQ(gamepad.LeftStick(), Vec2(0)) << "a little to the side is nothing";
+    After({axis(SDL_CONTROLLER_AXIS_LEFTY, -32767)});
+    EXPECT_GT(gamepad.LeftStick().y, 0.99F);
+    EXPECT_LE(glm::length(gamepad.LeftStick()), 1.0F);
+
+    After({button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A),
+           button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y), axis(SDL_CONTROLLER_AXIS_LEFTY, 0),
+           axis(SDL_CONTROLLER_AXIS_LEFTX, 32767)});
+    EXPECT_FALSE(gamepad.IsHeld("South"));
+    EXPECT_TRUE(gamepad.IsHeld("North"));
+    EXPECT_EQ(gamepad.LeftStick(), Vec2(1, 0));
+
+    After({SDL_Event{.cdevice = {.type = SDL_CONTROLLERDEVICEREMOVED, .which = 99}}});
+    EXPECT_FALSE(gamepad.IsHeld("North")) << "a gamepad that is gone holds nothing";
+    EXPECT_EQ(gamepad.LeftStick(), Vec2(0));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/input/InputModule.h"
 
+#include "engine/input/Actions.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Keys.h"
 #include "engine/input/Touches.h"
 #include "engine/world/World.h"
@@ -8,7 +10,10 @@ namespace engine {
 
 void AddInput(World& world) {
     world.services.Add<Touches>();
-    world.services.Add<Keys>();
+    const auto& keys = world.services.Add<Keys>();
+    const auto& gamepad = world.services.Add<Gamepad>();
+    // After the devices, so that it sees this frame's reports.
+    world.services.Add<ActionMaps>(keys, gamepad);
 }
 
 }  // namespace engine

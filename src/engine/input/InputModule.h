@@ -4,7 +4,7 @@ namespace engine {
 
 class World;
 
-/// Adds `Touches` and `Keys`.
+/// Adds `Touches`, `Keys`, `Gamepad` and `ActionMaps`.
 void AddInput(World& world);
 
 }  // namespace engine

@@ -1,12 +1,12 @@
-#include "engine/input/Keys.h"
+#include "engine/input/Presses.h"
 
 namespace engine {
 
-void Keys::Down(const std::string& name) {
+void Presses::Down(const std::string& name) {
     if (reported.held.insert(name).second) reported.pressed.insert(name);
 }
 
-void Keys::OnFrameBegin() {
+void Presses::TakeReported() {
     current = reported;
     reported.pressed.clear();
 }
