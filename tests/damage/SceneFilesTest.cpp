@@ -3,8 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <regex>
-
 #include "bake/checking/Checking.h"
 #include "damage/Mutator.h"
 #include "support/Stage.h"
@@ -24,6 +22,17 @@ const std::vector<Written> written{
     {"scenes", "Start", 250},
     {"templates", "Props/Keypad", 250},
 };
+
+/// Whether it reads "file.yaml:12: what to mend". (A regular expression would recurse once for each letter.)
+bool NamesFileAndLine(std::string_view mistake) {
+    const std::size_t file = mistake.find(".yaml:");
+    if (file == 0 || file == std::string_view::npos) return false;
+    if (mistake.substr(0, file).find_first_of(":\n") != std::string_view::npos) return false;
+    std::size_t at = file + std::string_view(".yaml:").size();
+    const std::size_t digits = at;
+    while (at < mistake.size() && mistake[at] >= '0' && mistake[at] <= '9') ++at;
+    return at > digits && mistake.substr(at).starts_with(": ") && mistake.size() > at + 2;
+}
 
 class DamagedSourceFiles : public ::testing::TestWithParam<Written> {
 protected:
@@ -46,7 +55,6 @@ TEST_P(DamagedSourceFiles, AreToldAsFileLineAndMend) {
     ASSERT_TRUE(original) << file;
     ASSERT_THAT(Check(file, *original), ::testing::IsEmpty());
 
-    const std::regex told(R"([^:\n]+\.yaml:[0-9]+: [^\n]+)");
     Mutator mutator(DamageSeed(file));
     int mistaken = 0;
     const int cases = DamageCases(kind.cases);
@@ -59,7 +67,7 @@ TEST_P(DamagedSourceFiles, AreToldAsFileLineAndMend) {
             ADD_FAILURE() << "damaged copy " << i << ": " << error.what();
         }
         for (const std::string& mistake : mistakes) {
-            EXPECT_TRUE(std::regex_match(mistake, told)) << "damaged copy " << i << ": " << mistake;
+            EXPECT_TRUE(NamesFileAndLine(mistake)) << "damaged copy " << i << ": " << mistake;
         }
         mistaken += mistakes.empty() ? 0 : 1;
     }
