@@ -1,6 +1,9 @@
 // The preferences file damaged in many ways: on the disk as a whole, and in its text under a checksum that
 // still holds. The game must start on it soundly, with the last good values or with what the text says.
 
+#include <cmath>
+#include <limits>
+
 #include "damage/Mutator.h"
 #include "engine/base/Hash.h"
 #include "engine/platform/Preferences.h"
@@ -143,6 +146,51 @@ TEST_F(DamagedPreferencesGame, StartsSoundlyOnADamagedFile) {
         const Path path = data->Location() / "preferences.txt";
         WriteFile(path, damaged.file);
         WriteFile(Path(path) += ".copy", damaged.copy);
+        Restart();
+        Play(R"(frames 30
+                load Menu
+                frames 30
+                load "Test Room"
+                frames 30
+                expect PlayerInventory.amountHealth >= 0)");
+    }
+}
+
+TEST_F(DamagedPreferencesGame, StartsSoundlyOnOutlandishValues) {
+    constexpr float most = std::numeric_limits<float>::max();
+    // A 1 switches a setting on, so that the float beside it is used: not a number, and then zero.
+    const std::vector<int> wholes{
+        1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1, 0, 1, 2};
+    const std::vector<float> floats{std::nanf(""),
+                                    std::numeric_limits<float>::infinity(),
+                                    -most,
+                                    most,
+                                    -1,
+                                    0,
+                                    std::numeric_limits<float>::denorm_min()};
+    std::string endless;
+    for (int i = 0; i < 5000; ++i) endless += "Ж";
+    const std::vector<std::string> texts{"", endless, "Revolver\n\"", "../../Revolver"};
+    // Every key of one type takes the same extreme, and each extreme has a run of its own.
+    for (std::size_t extreme = 0; extreme < floats.size(); ++extreme) {
+        SCOPED_TRACE(fmt::format("extreme {}", extreme));
+        Reinstall();
+        session.reset();
+        {
+            const Clock clock;
+            Preferences preferences(clock, data->Location() / "preferences.txt");
+            for (const auto& [key, value] : played) {
+                std::visit(
+                    [&]<class T>(const T&) {
+                        if constexpr (std::same_as<T, int>)
+                            preferences.SetInt(key, wholes[extreme % wholes.size()]);
+                        if constexpr (std::same_as<T, float>) preferences.SetFloat(key, floats[extreme]);
+                        if constexpr (std::same_as<T, std::string>)
+                            preferences.SetString(key, texts[extreme % texts.size()]);
+                    },
+                    value);
+            }
+        }
         Restart();
         Play(R"(frames 30
                 load Menu
