@@ -10,6 +10,7 @@
 #include "engine/animation/Clip.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/StateMachine.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Preloads.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/audio/Sound.h"
@@ -48,7 +49,11 @@ void Load(const AssetFile& file) {
             BuildObjects({&loaded.object, 1}, root);
         }
     } else {
-        ReadAs<T>(Node::Parse(file.bytes, file.name), {&file.world});
+        [[maybe_unused]] const T loaded = ReadAs<T>(Node::Parse(file.bytes, file.name), {&file.world});
+        if constexpr (std::same_as<T, Preloads>) {
+            file.world.Use<Assets>().Preload(loaded.objects);
+            file.world.Use<Assets>().Preload(loaded.scenery);
+        }
     }
 }
 
