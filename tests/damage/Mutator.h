@@ -17,7 +17,7 @@ public:
     explicit Mutator(std::uint64_t seed) : dice(seed) {}
 
     /// One to four damages laid over each other; with `text`, inserted bytes favour those that mean something
-    /// in YAML. A copy never grows by much more than 1 MB.
+    /// in YAML. Each damage adds at most about 1 MB.
     std::string Damage(std::string_view original, bool text);
 
 private:
