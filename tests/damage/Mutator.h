@@ -10,8 +10,8 @@ namespace engine {
 
 /// Makes damaged copies of a file, the same ones for the same seed on every machine: bits flipped, the end
 /// cut off, bytes put in or taken out, a piece repeated many times, a size or count overwritten with an
-/// extreme, and a number swapped for a huge, negative or not-a-number one. Most damage lands near the start,
-/// where headers are.
+/// extreme, and a number swapped for a huge, negative or not-a-number one. Half the flips and overwrites land
+/// near the start, where headers are.
 class Mutator {
 public:
     explicit Mutator(std::uint64_t seed) : dice(seed) {}
