@@ -1,6 +1,7 @@
 #include <yaml.h>
 
 #include <map>
+#include <unordered_set>
 
 #include "engine/base/Node.h"
 
@@ -90,10 +91,12 @@ private:
     Node ReadMap(int depth) {
         Node map = Here();
         map.form = Node::Form::map;
+        // Searching the entries for each key would take minutes over a damaged file of a million short ones.
+        std::unordered_set<std::string> keys;
         while (Advance() != YAML_MAPPING_END_EVENT) {
             if (event.type != YAML_SCALAR_EVENT) Here().Fail("a key must be plain text");
             Node key = ReadScalar();
-            if (map.Find(key.text)) key.Fail("duplicate key '{}'; remove or rename one", key.text);
+            if (!keys.insert(key.text).second) key.Fail("duplicate key '{}'; remove or rename one", key.text);
             Advance();
             Node& value = map.items.emplace_back(ReadNode(depth + 1));
             value.key = std::move(key.text);

@@ -12,9 +12,44 @@ namespace {
 
 constexpr int channels = 4;
 
+/// Twice the side of the bake's largest picture, a lightmap, and few enough texels to decode at once.
+constexpr std::uint32_t longestSide = 4096;
+
+std::uint32_t BigEndianWord(std::string_view bytes, std::size_t at) {
+    std::uint32_t word = 0;
+    for (std::size_t i = 0; i < sizeof(word); ++i)
+        word = word << 8U | static_cast<std::uint8_t>(bytes[at + i]);
+    return word;
+}
+
+/// The decoder believes the sizes that a file gives, and makes room for them before it reads on. So a file
+/// whose chunks run past its end, or that claims a larger picture than any of the game's, is refused before
+/// it starts.
+bool ClaimsOnlyWhatItHolds(std::string_view bytes) {
+    constexpr std::string_view signature{"\x89PNG\r\n\x1a\n", 8};
+    constexpr std::size_t framing = 12;  // a chunk's length, type and checksum
+    if (!bytes.starts_with(signature)) return false;
+    for (std::size_t at = signature.size(); at + framing <= bytes.size();) {
+        const std::uint32_t length = BigEndianWord(bytes, at);
+        if (length > bytes.size() - at - framing) return false;
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IHDR" && (length < 8 || BigEndianWord(bytes, at + 8) > longestSide ||
+                               BigEndianWord(bytes, at + 12) > longestSide)) {
+            return false;
+        }
+        if (type == "IEND") return true;
+        at += framing + length;
+    }
+    return false;
+}
+
 }  // namespace
 
 Texture Texture::Parse(const AssetFile& file) {
+    if (!ClaimsOnlyWhatItHolds(file.bytes)) {
+        throw Fault("{} is not a PNG picture of at most {} x {} with all its parts", file.name, longestSide,
+                    longestSide);
+    }
     int width = 0;
     int height = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(

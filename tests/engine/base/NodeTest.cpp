@@ -20,8 +20,12 @@ TEST(Node, NamesTheLineOfEachMistake) {
     std::string bomb = "a0: &a0 [1, 1, 1, 1, 1, 1, 1, 1]\n";
     for (int i = 1; i < 12; ++i)
         bomb += fmt::format("a{0}: &a{0} [*a{1}, *a{1}, *a{1}, *a{1}, *a{1}]\n", i, i - 1);
+    std::string manyKeys;
+    for (int i = 0; i < 50'000; ++i) manyKeys += fmt::format("k{}: {}\n", i, i);
+    manyKeys += "k17: again";
     const std::pair<std::string, std::string> cases[] = {
         {"a: 1\na: 2", "file:2: duplicate key 'a'"},
+        {manyKeys, "file:50001: duplicate key 'k17'"},
         {"a: 1\nb: [1, 2}", "file:2: not YAML"},
         {"a: *missing", "file:1: no anchor &missing"},
         {"a: 1\n---\nb: 2", "file:2: a file holds one document"},

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "engine/graphics/Texture.h"
+#include "engine/platform/Preferences.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -72,6 +75,18 @@ TEST_F(SettingsTest, AStoredScaleIsClampedAndRoundsHalvesToEven) {
                        each.scale),
                   fmt::format("{}\n", each.size));
     }
+}
+
+TEST_F(SettingsTest, AStoredScaleThatIsNotANumberDrawsAtFullSize) {
+    session.reset();
+    {
+        const Clock clock;
+        Preferences preferences(clock, data->Location() / "preferences.txt");
+        preferences.SetInt("Pixelization Graphics State", 1);
+        preferences.SetFloat("Resolution Scale", std::nanf(""));
+    }
+    Restart();
+    EXPECT_EQ(Play("load \"Test Room\"\nget ResolutionScaler.textureSize"), "[1280, 720]\n");
 }
 
 TEST_F(SettingsTest, AStoredPixelationShowsInBlocksInCutscenesAndInPlay) {

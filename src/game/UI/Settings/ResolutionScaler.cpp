@@ -24,7 +24,8 @@ void ResolutionScaler::Describe(Type<ResolutionScaler>& type) {
 }
 
 void ResolutionScaler::CreateTexture() {
-    scale = std::clamp(scale, smallestScale, largestScale);
+    // A stored scale that is not a number would survive the clamp, and make no size.
+    scale = std::isnan(scale) ? smallestScale : std::clamp(scale, smallestScale, largestScale);
     const auto& screen = Use<Screen>();
     texture = std::make_shared<RenderTarget>(
         RenderTarget{Reduce(screen.width, scale), Reduce(screen.height, scale)});
