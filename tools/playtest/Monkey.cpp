@@ -2,6 +2,7 @@
 
 #include "engine/ui/Inspection.h"
 #include "engine/world/Screen.h"
+#include "playtest/Counts.h"
 #include "playtest/Fingers.h"
 
 namespace playtest {
@@ -66,6 +67,8 @@ void Monkey(Session& session, float seconds) {
     for (int frames = session.FramesIn(seconds); frames > 0; --frames) {
         for (Paw& paw : paws) paw.Act();
         session.RunFrames();
+        if (const std::optional<std::string> negative = FindNegativeCount(session.GetWorld()))
+            throw Fault("expected no negative count, found {}", *negative);
     }
 }
 

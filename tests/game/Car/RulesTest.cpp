@@ -117,5 +117,10 @@ TEST_F(CarRulesTest, AMarkActsOnlyOnce) {
     Play("expect events[\"On_Road_Chunk_Spawn_1\"] == 1\nexpect RoadChunkSpawner.spawnedChunks.size == 2");
 }
 
+TEST_F(CarRulesTest, TheBodyThatRidesInTheCarTakesNoSteps) {
+    Play("drive \"Mark 1\"\nexpect Player/Steps:FootstepSounds.DistanceTravelled == 0");
+    EXPECT_EQ(log.Count("no loaded bank has the sound event \"Cement"), 0);
+}
+
 }  // namespace
 }  // namespace game

@@ -40,6 +40,24 @@ TEST_F(ScriptTest, FingersOnlyAllowsStoringBeforeTheFirstFrameAndNoOtherReaching
     }
 }
 
+TEST_F(ScriptTest, MonkeyStopsAtTheFirstCountBelowZero) {
+    Play("load \"Test Room\"\nmonkey 0.5");
+    const std::pair<std::string, std::string> cases[] = {
+        {"set PlayerInventory.amountHealth -1", "PlayerInventory.amountHealth -1"},
+        {"set PlayerInventory.amountShotgunSpareBullets -4", "PlayerInventory.amountShotgunSpareBullets -4"},
+        {"set PlayerInventory.amountWirecutter -1", "PlayerInventory.amountWirecutter -1"},
+        {"set PlayerInventory.amount\u0421hainsawFuel -0.5", "PlayerInventory.amount\u0421hainsawFuel -0.5"},
+        {"set Shop.amountMoney -10", "Shop.amountMoney -10"},
+        {"store \"Amount Money\" -3", "stored[\"Amount Money\"] -3"},
+    };
+    for (const auto& [line, found] : cases) {
+        Reinstall();
+        EXPECT_THAT(Try("load \"Test Room\"\n" + line + "\nmonkey 0.5"),
+                    testing::HasSubstr("expected no negative count, found " + found))
+            << line;
+    }
+}
+
 TEST_F(ScriptTest, OneSeedGivesOneRunWhetherItIsDrawnOrNot) {
     const auto run = [&](std::uint64_t seed, const std::string& midway) {
         options.seed = seed;
