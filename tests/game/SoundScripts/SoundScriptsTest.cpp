@@ -78,4 +78,17 @@ TEST_F(SoundScriptsTest, AShotHasATailIndoorsOnly) {
 }
 
 }  // namespace
+// Every level has a bank with the zombie's dragging foot: in the snow outside, on the floors within.
+TEST_F(SoundScriptsTest, AZombieDragsItsFootAudiblyInEveryLevel) {
+    for (const std::string_view scene : {"Outside", "Explosion", "Road", "House", "Drosk 3"}) {
+        SCOPED_TRACE(scene);
+        Play(R"(load "{}"
+                until SoundBanksLoader.loadBanksState == true 2
+                spawn Zombie 0 0 0
+                call Zombie:ZombieSoundScript.Walk
+                expect Zombie/Drag:AudioSource.plays == 1)",
+             scene);
+    }
+}
+
 }  // namespace game
