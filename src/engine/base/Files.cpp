@@ -9,8 +9,9 @@ namespace engine {
 
 std::optional<std::string> ReadFile(const Path& path) {
     std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    // On 32-bit Arm a size past the string's reach would be cut, and the file's start taken for all of it.
+    if (error || size > std::string().max_size()) return std::nullopt;
     std::string bytes(static_cast<std::size_t>(size), '\0');
     std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
