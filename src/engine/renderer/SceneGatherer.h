@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/renderer/Plan.h"
 #include "engine/renderer/SurfacePainter.h"
 #include "engine/world/Ref.h"
 
@@ -27,6 +28,8 @@ public:
     ObjectLight LightAt(Vec3 place, const Environment& environment) const;
 
 private:
+    /// The floor plans that came with the scenery's models, which let walls hide what is behind them.
+    void AddPlans();
     void ShowLightSet(const LightSet& set);
     Piece PieceOf(std::size_t chunk, const LightSet& set) const;
     bool Draws(const MeshRenderer& renderer) const;
@@ -37,6 +40,7 @@ private:
     /// `Assets` keeps it until the scene changes. Holding it here would keep it through the next scene too.
     const Scenery* scenery = nullptr;
     std::vector<GpuMesh> chunkMeshes;
+    Plan plan;
     const LightSet* uploadedSet = nullptr;
 
     bool hasLiveLight;
