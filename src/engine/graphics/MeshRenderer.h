@@ -29,6 +29,8 @@ public:
     /// The model of a part of the scenery is loaded only if it is asked for, which a baked game never does.
     const Asset<Model>& GetModel() const;
     void SetModel(const Asset<Model>& shown);
+    /// Known without loading the model.
+    AssetAddress<Model> ModelAddress() const { return address; }
 
     /// These raise a `Fault` if the model has no such mesh.
     const MaterialSlot& Slot(std::integral auto mesh) const { return LoadedSlots()[mesh]; }
@@ -63,7 +65,6 @@ private:
     void OnFieldsRead() override;
     void OnEnable() override;
     void OnDisable() override;
-    AssetAddress<Model> ModelAddress() const { return address; }
     void SetModelAddress(AssetAddress<Model> wanted);
     void Take(const Asset<Model>& shown) const;
     List<MaterialSlot>& LoadedSlots() const;

@@ -47,6 +47,15 @@ void Locate(Piece& piece, const Bounds& box, const View& view, const Lamps& lamp
     piece.nearLamp = lamps.Reach(box);
 }
 
+/// An outline, or a material that ignores or wants what is in front of it.
+bool ShowsThroughWalls(const MeshRenderer& renderer) {
+    if (renderer.outline) return true;
+    for (std::size_t i = 0; i < renderer.GetModel()->meshes.size(); ++i) {
+        if (renderer.Slot(i).Get().depthTest != DepthTest::visible) return true;
+    }
+    return false;
+}
+
 bool HasLiveLight(SceneObject& root) {
     return std::ranges::any_of(root.FindAllInTree<Light>(), &Light::live);
 }
@@ -67,6 +76,7 @@ SceneGatherer::SceneGatherer(World& shown, VideoMemory& videoMemory)
     chunkLight.emplace(world, *scenery);
     uploadedSets.resize(chunkMeshes.size());
     for (std::size_t i = 0; i < chunkMeshes.size(); ++i) ShowLightSet(i, scenery->Set(0));
+    AddPlans();
 }
 
 void SceneGatherer::AddVisible(std::vector<Piece>& pieces, const Environment& environment, const View& view,
@@ -76,9 +86,10 @@ void SceneGatherer::AddVisible(std::vector<Piece>& pieces, const Environment& en
         chunkLight->Update(environment);
         set = &chunkLight->Probes();
     }
+    const Sight sight = plan.From(view.eye, view.Reach());
     for (std::size_t i = 0; i < chunkMeshes.size(); ++i) {
         const Bounds& box = scenery->chunks[i].bounds;
-        if (!view.Sees(box)) continue;
+        if (!view.Sees(box) || !sight.Sees(box)) continue;
         const ChunkLight::Choice& light = chunkLight->Of(i);
         ShowLightSet(i, *light.set);
         Locate(pieces.emplace_back(PieceOf(i, light.lightmap)), box, view, lamps);
@@ -96,6 +107,7 @@ void SceneGatherer::AddVisible(std::vector<Piece>& pieces, const Environment& en
         if (!view.Sees(box)) continue;
 
         Piece piece{.pose = pose, .tier = TierOf(renderer->Object())};
+        if (piece.tier == Tier::world && !sight.Sees(box) && !ShowsThroughWalls(*renderer)) continue;
         // What is held may be inside a wall; the eye never is.
         const Vec3 litAt = piece.tier == Tier::held ? view.eye : box.Center();
         piece.light = set ? ObjectLight{set->LightAt(litAt)} : unbaked;
@@ -132,6 +144,15 @@ std::vector<Piece> SceneGatherer::TakeUnwarmed() {
 ObjectLight SceneGatherer::LightAt(Vec3 place, const Environment& environment) const {
     if (scenery) return {chunkLight->Probes().LightAt(place)};
     return ObjectLight::InTheOpen(world.Use<Graphics>(), environment);
+}
+
+void SceneGatherer::AddPlans() {
+    auto& assets = world.Use<Assets>();
+    for (const MeshRenderer* renderer : world.Root().FindAllInTree<MeshRenderer>()) {
+        const std::string address = renderer->ModelAddress().address + " Plan";
+        if (renderer->IsPartOfScenery() && assets.Has<Model>(address))
+            plan.Add(*assets.Take<Model>(address), renderer->Object().WorldPose());
+    }
 }
 
 void SceneGatherer::ShowLightSet(std::size_t chunk, const LightSet& set) {

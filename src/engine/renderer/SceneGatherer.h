@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/renderer/ChunkLight.h"
+#include "engine/renderer/Plan.h"
 #include "engine/renderer/SurfacePainter.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ public:
     ObjectLight LightAt(Vec3 place, const Environment& environment) const;
 
 private:
+    /// The floor plans that came with the scenery's models, which let walls hide what is behind them.
+    void AddPlans();
     /// Uploads the chunk's vertex light from `set`, unless it has it already.
     void ShowLightSet(std::size_t chunk, const LightSet& set);
     Piece PieceOf(std::size_t chunk, const std::shared_ptr<const Texture>& lightmap) const;
@@ -38,6 +41,7 @@ private:
     std::vector<GpuMesh> chunkMeshes;
     std::optional<ChunkLight> chunkLight;
     std::vector<const LightSet*> uploadedSets;  ///< Of each chunk.
+    Plan plan;
 
     bool hasLiveLight;
     std::size_t warmedChunks = 0;

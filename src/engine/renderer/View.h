@@ -23,6 +23,9 @@ public:
     /// False if the box is outside the picture, or wholly in the fog.
     bool Sees(const Bounds& box) const;
 
+    /// Metres beyond which nothing is seen.
+    float Reach() const { return reach; }
+
     /// Keeps what is drawn from now on within the tier's depths.
     static void Enter(Tier tier);
 

@@ -64,10 +64,38 @@ TEST(Recipe, RoomsFaceInwardsAndAreJoinedByTheirDoorways) {
                         "[{{upTo: 1}}, {{}}]}}}}}}",
                         doorways));
     };
-    EXPECT_NEAR(Volume(plan("[]")), -72, 0.01F);
-    EXPECT_NEAR(Volume(plan("[[4.4, 3, 1, 2], [4.4, 1, 1, 0.5, 1.5]]")), -73, 0.01F);
+    EXPECT_NEAR(Volume(Visible(plan("[]"))), -72, 0.01F);
+    EXPECT_NEAR(Volume(Visible(plan("[[4.4, 3, 1, 2], [4.4, 1, 1, 0.5, 1.5]]"))), -73, 0.01F);
     EXPECT_THROW(plan("[[0, 2]]"), ContentError) << "it leads nowhere";
     EXPECT_THROW(plan("[[4.4, 1]]"), ContentError) << "it runs round a corner";
+
+    // The plan marks out each room's whole area and each doorway's opening, in the middle of its wall.
+    const Model planned = Finish(Planned(plan("[[4.4, 3, 1, 2]]")));
+    ASSERT_EQ(planned.TriangleCount(), 6U);
+    EXPECT_TRUE(Collided(Planned(plan("[[4.4, 3, 1, 2]]"))).empty());
+    EXPECT_LT(glm::distance(planned.bounds.min, Vec3(0, 0, 0)), 0.001F);
+    EXPECT_LT(glm::distance(planned.bounds.max, Vec3(6.8F, 2, 4.4F)), 0.001F);
+    const Mesh& mesh = planned.meshes.at(0);
+    Bounds lintel;
+    for (const Vertex& vertex : mesh.vertices) {
+        if (vertex.position.y > 0) lintel.Include(vertex.position);
+    }
+    EXPECT_LT(glm::distance(lintel.min, Vec3(4.4F, 2, 2.5F)), 0.001F);
+    EXPECT_LT(glm::distance(lintel.max, Vec3(4.4F, 2, 3.5F)), 0.001F);
+}
+
+TEST(Recipe, APlanGoesWithAnyWallTakenFromItsRooms) {
+    const auto planned = [](std::string_view modifier) {
+        return Planned(
+                   Built(fmt::format(
+                       "{{rooms: {{A: {{area: [0, 0, 4, 4], look: bare}}}}, doorways: [], {}, looks: {{bare: "
+                       "{{floor: {{}}, ceiling: {{}}, walls: {{}}}}}}}}",
+                       modifier)))
+            .size();
+    };
+    EXPECT_EQ(planned("without: [[5, 0, 5], [6, 1, 6]]"), 2U) << "nothing taken";
+    EXPECT_EQ(planned("without: [[1, 0.5, 3.7], [3, 2, 3.9]]"), 0U) << "a hole in the north wall";
+    EXPECT_EQ(planned("omit: up"), 0U) << "no floor";
 }
 
 TEST(Recipe, FacesRoundHolesDoNotOverlap) {

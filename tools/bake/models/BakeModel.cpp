@@ -60,10 +60,11 @@ void BakeModel(Job& job) {
             CheckMaterials(job, recipe, model);
             return model;
         });
-        if (const models::Shape collided = models::Collided(shape); !collided.empty()) {
-            Write(job, recipe, recipe.address + " Collider", collided,
-                  [](models::Shape part) { return models::Finish(std::move(part)); });
-        }
+        const auto bare = [](models::Shape part) { return models::Finish(std::move(part)); };
+        if (const models::Shape collided = models::Collided(shape); !collided.empty())
+            Write(job, recipe, recipe.address + " Collider", collided, bare);
+        if (const models::Shape planned = models::Planned(shape); !planned.empty())
+            Write(job, recipe, recipe.address + " Plan", planned, bare);
     }
 }
 

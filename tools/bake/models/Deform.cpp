@@ -82,21 +82,29 @@ void Deform(Shape& shape, const Node& part, std::uint64_t seed) {
 }
 
 void ChooseFaces(Shape& shape, const Node& part) {
+    // Taking a room's wall away may open it onto what its plan does not know, so the plan goes too.
+    const auto remove = [&](const auto& isOut) {
+        bool opened = false;
+        std::erase_if(shape, [&](const Facet& facet) {
+            if (facet.plan || !isOut(facet)) return false;
+            opened = opened || facet.shuts;
+            return true;
+        });
+        if (opened) std::erase_if(shape, [](const Facet& facet) { return facet.plan; });
+    };
     if (const Node* omitted = part.Find("omit")) {
         for (const Node& facing : OneOrMany(*omitted)) {
             const Vec3 direction = DirectionOf(ReadAs<Facing>(facing));
-            std::erase_if(shape,
-                          [&](const Facet& facet) { return glm::dot(facet.Normal(), direction) > 0.9F; });
+            remove([&](const Facet& facet) { return glm::dot(facet.Normal(), direction) > 0.9F; });
         }
     }
     if (const auto kept = Optional<Facing>(part, "keep")) {
-        std::erase_if(
-            shape, [&](const Facet& facet) { return glm::dot(facet.Normal(), DirectionOf(*kept)) < 0.2F; });
+        remove([&](const Facet& facet) { return glm::dot(facet.Normal(), DirectionOf(*kept)) < 0.2F; });
     }
     if (const Node* corners = part.Find("without")) {
         Bounds box;
         for (const Node& corner : ReadList(*corners, 2)) box.Include(ReadAs<Vec3>(corner));
-        std::erase_if(shape, [&](const Facet& facet) {
+        remove([&](const Facet& facet) {
             return glm::clamp(facet.Center(), box.min, box.max) == facet.Center();
         });
     }

@@ -19,6 +19,7 @@ struct Doorway {
     Vec2 size;
     float sill;
     int rooms = 0;  ///< How many it was cut into.
+    Vec2 along{0};  ///< Its wall's direction, either way.
 };
 
 /// One wall of a room, as seen from inside. Its places are metres from the left corner, and up from the
@@ -58,6 +59,7 @@ void Cut(Side& side, Doorway& doorway) {
     if (hole.x < -tolerance || hole.z > side.length + tolerance || hole.w > side.height + tolerance)
         doorway.node->Fail("this doorway runs off a wall that is {} by {}", side.length, side.height);
     side.holes.push_back(hole);
+    doorway.along = side.along;
     ++doorway.rooms;
 }
 
@@ -175,6 +177,27 @@ void AddRoom(Shape& shape, const Node& room, const Node& looks, std::span<Doorwa
     }
 }
 
+/// Each room's area on the floor, and each doorway upright on its line, for the game to see which rooms the
+/// eye can look into.
+void AddPlan(Shape& shape, const Node& part, std::span<const Doorway> doorways) {
+    Shape plan;
+    for (const Node& room : part.At("rooms").Entries()) {
+        const std::vector<float> area = ReadNumbers(room.At("area"), 4, 4, "[west, south, east, north]");
+        AddQuad(plan, {area[0], 0, area[1]}, {area[0], 0, area[3]}, {area[2], 0, area[3]},
+                {area[2], 0, area[1]});
+    }
+    for (const Doorway& doorway : doorways) {
+        const Vec2 half = doorway.along * (doorway.size.x / 2);
+        const Vec2 from = doorway.at - half;
+        const Vec2 to = doorway.at + half;
+        const float top = doorway.sill + doorway.size.y;
+        AddQuad(plan, {from.x, doorway.sill, from.y}, {from.x, top, from.y}, {to.x, top, to.y},
+                {to.x, doorway.sill, to.y});
+    }
+    for (Facet& facet : plan) facet.plan = true;
+    Append(shape, plan);
+}
+
 }  // namespace
 
 Shape Rooms(const Node& part) {
@@ -185,6 +208,8 @@ Shape Rooms(const Node& part) {
     for (const Doorway& doorway : doorways) {
         if (doorway.rooms != 2) doorway.node->Fail("a doorway must lie on the line between two rooms");
     }
+    for (Facet& facet : shape) facet.shuts = true;
+    AddPlan(shape, part, doorways);
     return shape;
 }
 

@@ -90,19 +90,25 @@ void LayAlong(Shape& shape, Axis along) {
 }
 
 Shape Visible(Shape shape) {
-    std::erase_if(shape, [](const Facet& facet) { return facet.role == Role::only; });
+    std::erase_if(shape, [](const Facet& facet) { return facet.role == Role::only || facet.plan; });
     return shape;
 }
 
 Shape Collided(const Shape& shape) {
     Shape bare;
     for (const Facet& facet : shape) {
-        if (facet.role == Role::seen) continue;
+        if (facet.role == Role::seen || facet.plan) continue;
         AddTriangle(bare, facet.corners[0].position, facet.corners[1].position, facet.corners[2].position);
     }
     // Smoothed over every edge, facets share all their corners.
     for (Facet& facet : bare) facet.crease = 180;
     return bare;
+}
+
+Shape Planned(const Shape& shape) {
+    Shape planned;
+    std::ranges::copy_if(shape, std::back_inserter(planned), &Facet::plan);
+    return planned;
 }
 
 Bounds Measure(const Shape& shape) {

@@ -38,6 +38,10 @@ struct Facet {
     float crease = 0;           ///< Neighbours that differ by fewer degrees are shaded as one surface.
     float occlusion = 0;
     Role role = Role::seen;
+    /// It closes a room of a floor plan, whose plan counts on the room's walls being whole.
+    bool shuts = false;
+    /// It marks out a room or a doorway of a floor plan, and is neither seen nor collided with.
+    bool plan = false;
     bool colored = false;
     bool mapped = false;     ///< Its corners have their uv; the rest are mapped by where they end up.
     bool otherSide = false;  ///< It is a mirror image, for which left and right in `bones` change places.
@@ -71,6 +75,8 @@ void LayAlong(Shape& shape, Axis along);
 /// The facets that are drawn, and those that are collided with.
 Shape Visible(Shape shape);
 Shape Collided(const Shape& shape);
+/// The facets of its floor plans.
+Shape Planned(const Shape& shape);
 
 Bounds Measure(const Shape& shape);
 /// Of a closed shape; negative if it is inside out.

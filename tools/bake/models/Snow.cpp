@@ -48,7 +48,7 @@ void AddSnow(Shape& shape, const Node& settings) {
     Shape bare;
     Shape cover;
     for (Facet& facet : shape) {
-        const bool settles = facet.role != Role::only &&
+        const bool settles = facet.role != Role::only && !facet.plan &&
                              facet.Normal().y >= std::cos(glm::radians(snow.slope)) &&
                              !roofs.Block(facet.Center() + axis::up * 0.002F, axis::up, 100);
         (settles ? cover : bare).push_back(std::move(facet));

@@ -1,0 +1,87 @@
+#include "engine/renderer/Plan.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/geometry/Model.h"
+
+namespace engine {
+namespace {
+
+void AddQuad(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (const Vec3 corner : {a, b, c, d}) mesh.vertices.push_back({.position = corner});
+    for (const std::uint32_t i : {0U, 1U, 2U, 0U, 2U, 3U}) mesh.indices.push_back(first + i);
+}
+
+/// Rooms by [west, south, east, north]; doorways by their ends on the map, 2 high.
+Model PlanOf(std::initializer_list<glm::vec4> rooms, std::initializer_list<glm::vec4> doorways) {
+    Mesh mesh;
+    for (const glm::vec4 area : rooms)
+        AddQuad(mesh, {area.x, 0, area.y}, {area.x, 0, area.w}, {area.z, 0, area.w}, {area.z, 0, area.y});
+    for (const glm::vec4 ends : doorways)
+        AddQuad(mesh, {ends.x, 0, ends.y}, {ends.x, 2, ends.y}, {ends.z, 2, ends.w}, {ends.z, 0, ends.w});
+    return {.meshes = {mesh}};
+}
+
+Bounds Around(Vec3 middle, float half = 0.1F) { return {middle - half, middle + half}; }
+
+/// A row of three rooms, each 4 m square, joined by doorways a metre wide in the middle of their walls, and a
+/// fourth room north of the first, which no doorway reaches.
+Plan Row(const Pose& pose = {}) {
+    Plan plan;
+    plan.Add(PlanOf({{0, 0, 4, 4}, {4, 0, 8, 4}, {8, 0, 12, 4}, {0, 4, 4, 8}},
+                    {{4, 1.5F, 4, 2.5F}, {8, 1.5F, 8, 2.5F}}),
+             pose);
+    return plan;
+}
+
+TEST(Plan, WallsHideWhatIsOutOfLineWithTheDoorways) {
+    const Sight sight = Row().From({1, 1.6F, 2}, 30);
+    EXPECT_TRUE(sight.Sees(Around({3, 1, 3.8F}))) << "in the eye's room";
+    EXPECT_TRUE(sight.Sees(Around({6, 1, 2}))) << "straight through the first doorway";
+    EXPECT_TRUE(sight.Sees(Around({10, 1, 2}))) << "straight through both";
+    // From (1, 2) the first doorway shows the next room between z = 2 -+ 0.5 * (x - 1) / 3.
+    EXPECT_FALSE(sight.Sees(Around({7.5F, 1, 3.7F}))) << "in the next room's corner";
+    EXPECT_TRUE(sight.Sees(Around({7.5F, 1, 3.2F}, 0.3F))) << "half in the wedge";
+    EXPECT_FALSE(sight.Sees(Around({10, 1, 3.5F}))) << "beyond the second doorway, off to the side";
+    EXPECT_FALSE(sight.Sees(Around({2, 1, 6}))) << "in a room behind a wall";
+    EXPECT_FALSE(sight.Sees(Around({-2, 1, 2}))) << "outside every room";
+    EXPECT_TRUE(sight.Sees({{-5, 0, -5}, {20, 3, 20}})) << "round it all";
+}
+
+TEST(Plan, TheFogEndsWhatTheDoorwaysShow) {
+    EXPECT_TRUE(Row().From({1, 1.6F, 2}, 7.5F).Sees(Around({6, 1, 2})));
+    EXPECT_FALSE(Row().From({1, 1.6F, 2}, 6.5F).Sees(Around({10, 1, 2})))
+        << "the second doorway is in the fog";
+}
+
+TEST(Plan, AnEyeInADoorwayOrAWallSeesBothRoomsWhole) {
+    for (const Vec3 eye : {Vec3(4, 1.6F, 2), Vec3(3.7F, 1.6F, 3.5F)}) {
+        const Sight sight = Row().From(eye, 30);
+        EXPECT_TRUE(sight.Sees(Around({7.5F, 1, 3.7F}))) << eye.x << ", " << eye.z;
+        EXPECT_TRUE(sight.Sees(Around({7.5F, 1, 0.3F}))) << eye.x << ", " << eye.z;
+    }
+}
+
+TEST(Plan, AnEyeOutsideOrAPlanItCannotFollowSeesEverything) {
+    EXPECT_TRUE(Row().From({-3, 1.6F, 2}, 30).Sees(Around({2, 1, 6})));
+    EXPECT_TRUE(Plan().From({1, 1.6F, 2}, 30).Sees(Around({2, 1, 6})));
+    const Pose aslant{.rotation = glm::angleAxis(glm::radians(30.0F), Vec3(0, 1, 0))};
+    EXPECT_TRUE(Row(aslant).From(aslant.Apply({1, 1.6F, 2}), 30).Sees(Around(aslant.Apply({2, 1, 6}))));
+
+    Plan open;
+    open.Add(PlanOf({{0, 0, 4, 4}}, {{4, 1.5F, 4, 2.5F}}), {});
+    EXPECT_TRUE(open.From({1, 1.6F, 2}, 30).Sees(Around({6, 1, 2}))) << "a doorway into no room";
+}
+
+TEST(Plan, ItIsFollowedWhereverItIsPut) {
+    const Pose turned{.position = {100, 0, 50},
+                      .rotation = glm::angleAxis(glm::radians(90.0F), Vec3(0, 1, 0))};
+    const Sight sight = Row(turned).From(turned.Apply({1, 1.6F, 2}), 30);
+    EXPECT_TRUE(sight.Sees(Around(turned.Apply({10, 1, 2}))));
+    EXPECT_FALSE(sight.Sees(Around(turned.Apply({7.5F, 1, 3.7F}))));
+    EXPECT_FALSE(sight.Sees(Around(turned.Apply({2, 1, 6}))));
+}
+
+}  // namespace
+}  // namespace engine
