@@ -133,7 +133,18 @@ TEST(DamagedPreferences, GiveTheLastGoodValuesOrWhatTheTextSays) {
 namespace game {
 namespace {
 
-using DamagedPreferencesGame = GameTest;
+class DamagedPreferencesGame : public GameTest {
+protected:
+    /// Start, the menu and a level, each for a moment, with nothing gone wrong on the way.
+    void PlayThroughToTheTestRoom() {
+        Play(R"(frames 30
+                load Menu
+                frames 30
+                load "Test Room"
+                frames 30
+                expect PlayerInventory.amountHealth >= 0)");
+    }
+};
 
 TEST_F(DamagedPreferencesGame, StartsSoundlyOnADamagedFile) {
     Mutator mutator(DamageSeed("preferences in the game"));
@@ -147,12 +158,7 @@ TEST_F(DamagedPreferencesGame, StartsSoundlyOnADamagedFile) {
         WriteFile(path, damaged.file);
         WriteFile(Path(path) += ".copy", damaged.copy);
         Restart();
-        Play(R"(frames 30
-                load Menu
-                frames 30
-                load "Test Room"
-                frames 30
-                expect PlayerInventory.amountHealth >= 0)");
+        PlayThroughToTheTestRoom();
     }
 }
 
@@ -192,12 +198,7 @@ TEST_F(DamagedPreferencesGame, StartsSoundlyOnOutlandishValues) {
             }
         }
         Restart();
-        Play(R"(frames 30
-                load Menu
-                frames 30
-                load "Test Room"
-                frames 30
-                expect PlayerInventory.amountHealth >= 0)");
+        PlayThroughToTheTestRoom();
     }
 }
 
