@@ -19,10 +19,10 @@ struct Font::Face {
     explicit Face(std::string fileBytes) : bytes(std::move(fileBytes)) {}
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
-    ~Face() { FT_Done_FreeType(library); }
+    ~Face() { FT_Done_FreeType(freeType); }
 
     std::string bytes;  ///< FreeType reads from these for as long as the face lives.
-    FT_Library library = nullptr;
+    FT_Library freeType = nullptr;
     FT_Face handle = nullptr;
 };
 
@@ -30,8 +30,8 @@ Font Font::Parse(const AssetFile& file) {
     Font font;
     font.face = std::make_shared<Face>(file.bytes);
     Face& face = *font.face;
-    if (FT_Init_FreeType(&face.library) != 0 ||
-        FT_New_Memory_Face(face.library, reinterpret_cast<const FT_Byte*>(face.bytes.data()),
+    if (FT_Init_FreeType(&face.freeType) != 0 ||
+        FT_New_Memory_Face(face.freeType, reinterpret_cast<const FT_Byte*>(face.bytes.data()),
                            static_cast<FT_Long>(face.bytes.size()), 0, &face.handle) != 0 ||
         !FT_IS_SCALABLE(face.handle))
         throw Fault("{} is not a TrueType font", file.name);
