@@ -91,7 +91,7 @@ void Markers::Place(const Pin& pin) const {
     const Vec2 screen = Use<Screen>().Size();
     Vec3 spot = playerCamera->WorldToScreen(pin.target->Position());
     // What is behind comes out mirrored. It goes to the bottom corner on the side that it really lies on.
-    if (spot.z < 0) spot = {spot.x < std::floor(screen.x / 2) ? screen.x : 0, 0, 0};
+    if (spot.z < 0) spot = {spot.x < std::floor(screen.x / 2) ? screen.x - half.x : half.x, half.y, 0};
     rect.MoveOnScreen({KeepInside(spot.x, half.x, screen.x), KeepInside(spot.y, half.y, screen.y)});
 }
 

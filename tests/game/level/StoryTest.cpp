@@ -29,6 +29,11 @@ TEST_F(Story, TheMarkerStaysOnTheScreenAndOnItsTargetsSide) {
         EXPECT_LT(glm::distance((area.min + area.max) / 2.0F, place), 3) << "target " << target;
         ++target;
     }
+    // One wider than the screen cannot fit. Behind, it starts half its width from the left edge, and the
+    // upper bound, tested second, then pulls it over to the right edge.
+    Object("Main Marker").Get<Rect>().size.x = 3000;
+    Play("call Markers.MarkerTarget 2\nframes 1");
+    EXPECT_NEAR(Object("Main Marker").Get<Rect>().OnScreen().max.x, 1280, 3);
 }
 
 TEST_F(Story, HidingReachesOnlyActiveMarkersAndALostTargetEndsItsMarker) {
