@@ -29,6 +29,14 @@ TEST_F(TextWritingTest, TypesInGameTimeAndThenOffersToContinue) {
     EXPECT_FALSE(Object("Typewriter/Skip").IsActiveInScene());
 }
 
+TEST_F(TextWritingTest, WithNothingToTypeTheButtonsStayAsTheSceneHasThem) {
+    // A language without a text leaves it empty.
+    Play("load \"Test Room\"\nset Settings.languageNumber 0\nspawn Typewriter 0 0 0\nwait 5");
+    EXPECT_EQ(TextOf("Typewriter"), "");
+    EXPECT_TRUE(Object("Typewriter/Skip").IsActiveInScene());
+    EXPECT_FALSE(Object("Typewriter/Next").IsActiveInScene());
+}
+
 TEST_F(TextWritingTest, NeverSplitsARussianLetter) {
     options.language = "ru";
     Reinstall();

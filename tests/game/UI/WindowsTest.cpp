@@ -104,6 +104,19 @@ TEST_F(Windows, DeathClosesWhatIsOpenAndARevivalReturnsToPlay) {
     }
 }
 
+TEST_F(Windows, ThePauseWindowLeadsToTheSupportChatInThePlayersLanguage) {
+    for (const auto& [language, chat] : {std::pair{"en", "support/en"}, std::pair{"ru", "support/ru"}}) {
+        options.language = language;
+        Reinstall();
+        Play(R"(load "Test Room"
+                tap "Pause Button"
+                tap "Pause Window/Buttons/Support"
+                expect events["Clicked_Support"] == 1
+                expect lastLink == "https://example.org/vaskor24/{}")",
+             chat);
+    }
+}
+
 TEST_F(Windows, TheLoadingScreenShowsOnEveryWayOut) {
     constexpr const char* die = "call PlayerController.GetDamage 100\nframes 2";
     constexpr std::array<const char*, 3> ways[] = {
