@@ -193,6 +193,35 @@ TEST_F(Weapons, TheChainsawCutsABarricadeAndStopsWhenItsFuelIsGone) {
     Play("hold \"Chainsaw Attack Button\" 1\nexpect PlayerInventory.amountСhainsawFuel == 0");
 }
 
+// A fast chain on a loop of three: each link reaches its waypoint at once, and the fourth always finds the
+// shared index past the last, puts it back to the first and stays where it is.
+TEST_F(Weapons, TheChainsLinksShareOneWaypointAndTheOneThatFindsItPastTheLastWaits) {
+    Play("load \"Test Room\"");
+    constexpr std::string_view yaml = R"(ChainSaw_Chain_Move:
+  waypoints: [./A, ./B, ./C]
+  chainSections: [./Link 1, ./Link 2, ./Link 3, ./Link 4]
+  moveSpeed: 1000
+children:
+  - {name: A, position: [1, 0, 0]}
+  - {name: B, position: [0, 1, 0]}
+  - {name: C, position: [0, 0, 1]}
+  - {name: Link 1, position: [5, 5, 5]}
+  - {name: Link 2, position: [5, 5, 5]}
+  - {name: Link 3, position: [5, 5, 5]}
+  - {name: Link 4, position: [5, 5, 5]})";
+    const auto loop =
+        std::make_shared<const Template>(Template::Parse({"Loop", "Loop", std::string(yaml), GetWorld()}));
+    GetWorld().Use<Scenes>().Spawn({"Loop", loop}, GetWorld().Root());
+    for (int frame = 1; frame <= 2; ++frame) {
+        SCOPED_TRACE(fmt::format("frame {}", frame));
+        Play("frames 1\nexpect Loop:ChainSaw_Chain_Move.waypointIndex == 0");
+        EXPECT_EQ(Object("Loop/Link 1").Position(), Vec3(1, 0, 0));
+        EXPECT_EQ(Object("Loop/Link 2").Position(), Vec3(0, 1, 0));
+        EXPECT_EQ(Object("Loop/Link 3").Position(), Vec3(0, 0, 1));
+        EXPECT_EQ(Object("Loop/Link 4").Position(), Vec3(5, 5, 5));
+    }
+}
+
 TEST_F(Weapons, OneThatIsPickedUpByAimIsStillHeldAfterARestart) {
     Play(R"(load "Test Room"
             spawn Items/Crowbar 0 0 3
