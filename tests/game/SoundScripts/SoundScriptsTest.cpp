@@ -77,6 +77,34 @@ TEST_F(SoundScriptsTest, AShotHasATailIndoorsOnly) {
     EXPECT_EQ(tails("Test Room"), "0\n");
 }
 
+using Footsteps = GameTest;
+
+TEST_F(Footsteps, AStepComesAtTheEndOfItsStrideAndTakesTheCodeOfATaggedFloor) {
+    Play("load \"Test Room\"\nwait 1");
+    SceneObject& player = Object("Player");
+    const auto stepAside = [&] {
+        player.SetPosition(player.Position() + Vec3(1, 0, 0));
+        Play("frames 1");
+    };
+    const struct {
+        std::string_view tag;
+        int code;
+        int running;  ///< The first step follows a second of standing; the others two frames.
+    } cases[] = {{"vGlass", 4, 0}, {"Untagged", 4, 1}, {"vParquet", 0, 1}, {"vDirt", 5, 1}};
+    for (const auto& [tag, code, running] : cases) {
+        SCOPED_TRACE(tag);
+        Object("Floor").SetTag(std::string(tag));
+        Play("set FootstepSounds.StepRandom 0.4");
+        stepAside();
+        Play("expect FootstepSounds.DistanceTravelled > 0.9");
+        stepAside();
+        Play(R"(expect FootstepSounds.DistanceTravelled == 0
+                expect FootstepSounds.TypeLand == {}
+                expect FootstepSounds.F_PlayerRunning == {})",
+             code, running);
+    }
+}
+
 }  // namespace
 // Every level has a bank with the zombie's dragging foot: in the snow outside, on the floors within.
 TEST_F(SoundScriptsTest, AZombieDragsItsFootAudiblyInEveryLevel) {

@@ -40,5 +40,35 @@ TEST_F(Outlines, TheObjectWaitsForItsOutlineWhichFollowsTheComponentAndTheTrigge
     EXPECT_EQ(renderer.outline->fill.outlineWidth, 4);
 }
 
+TEST_F(Outlines, EachModeSetsTheDepthTestsAndOnlyTheSilhouetteDrawsNoLine) {
+    Play("load \"Outline Room\"\nframes 3");
+    const struct {
+        std::string_view object;
+        DepthTest mask;
+        DepthTest fill;
+        float width;
+    } cases[] = {
+        {"All", DepthTest::always, DepthTest::always, 3},
+        {"Visible", DepthTest::always, DepthTest::visible, 3},
+        {"Hidden", DepthTest::always, DepthTest::hidden, 3},
+        {"Silhouette", DepthTest::visible, DepthTest::always, 3},
+        {"Silhouette Only", DepthTest::visible, DepthTest::hidden, 0},
+    };
+    for (const auto& [object, mask, fill, width] : cases) {
+        const MeshRenderer& renderer = Object(object).Get<MeshRenderer>();
+        ASSERT_TRUE(renderer.outline) << object;
+        EXPECT_EQ(renderer.outline->mask.depthTest, mask) << object;
+        EXPECT_EQ(renderer.outline->fill.depthTest, fill) << object;
+        EXPECT_EQ(renderer.outline->fill.outlineWidth, width) << object;
+        EXPECT_EQ(renderer.outline->fill.color, Color(1)) << object;
+    }
+
+    // One model is prepared once, and both of its objects draw the same shape.
+    const MeshRenderer& first = Object("Crate 1").Get<MeshRenderer>();
+    const MeshRenderer& second = Object("Crate 2").Get<MeshRenderer>();
+    ASSERT_TRUE(first.outline && second.outline);
+    EXPECT_EQ(first.outline->shape, second.outline->shape);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/platform/AdSdk.h"
 #include "engine/platform/Application.h"
 #include "support/GameTest.h"
 
@@ -34,6 +35,15 @@ TEST_F(ServicesTest, EachBackEndGetsItsOwnEncoding) {
         EXPECT_THAT(File("analytics-flat.jsonl"), HasSubstr(each.flat));
         EXPECT_THAT(File("analytics-nested.jsonl"), HasSubstr(each.nested));
     }
+}
+
+TEST_F(ServicesTest, OnTheRoadALevelEventCarriesTheEnginesBand) {
+    Play(R"(load Road
+            frames 1
+            set CarSimpleConfig.engineHealth 55
+            call AnalyticsEvents.SendLevelEvent Ended_Level Road_1)");
+    EXPECT_THAT(FlatEvents(), testing::IsSupersetOf({R"(Open_Level_Road Amount_Health ">= 200")",
+                                                     R"(Ended_Level_Road_1 Amount_Health "40-60")"}));
 }
 
 TEST_F(ServicesTest, AnEventsTypeDecidesHowOftenItIsSent) {
@@ -77,6 +87,50 @@ TEST_F(ServicesTest, TheLastDeepLinkIsKeptAcrossScenes) {
     Play("expect ProcessDeepLinkManager.deeplinkURL == \"vaskor://second\"");
     EXPECT_EQ(log.Count("Deep Link Activated: vaskor://"), 2);
     EXPECT_EQ(log.Count("Store: googlePlay"), 2);
+}
+
+TEST_F(ServicesTest, EachAdCallbackLogsItsLineAndOnlyAFinishedRewardedAdGives) {
+    Play("load \"Test Room\"\nframes 2");
+    const auto tell = [&](AdType type, AdNews news) { GetWorld().Use<AdSdk>().listener(type, news, "busy"); };
+    const struct {
+        AdType type;
+        AdNews news;
+        std::string_view line;
+    } cases[] = {
+        {AdType::interstitial, AdNews::loaded, "Load Succeeded ADS Interstitial"},
+        {AdType::interstitial, AdNews::loadFailed, "Load Failed ADS Interstitial: busy"},
+        {AdType::interstitial, AdNews::showFailed, "Show Failed ADS Interstitial: busy"},
+        {AdType::interstitial, AdNews::closed, "Closed ADS Interstitial"},
+        {AdType::interstitial, AdNews::clicked, "Clicked ADS Interstitial"},
+        {AdType::interstitial, AdNews::expired, "Expired ADS Interstitial"},
+        {AdType::rewarded, AdNews::loaded, "Load Succeeded ADS Rewarded"},
+        {AdType::rewarded, AdNews::loadFailed, "Load Failed ADS Rewarded: busy"},
+        {AdType::rewarded, AdNews::shown, "Show Succeeded ADS Rewarded"},
+        {AdType::rewarded, AdNews::showFailed, "Show Failed ADS Rewarded: busy"},
+        {AdType::rewarded, AdNews::closed, "Closed ADS Rewarded"},
+        {AdType::rewarded, AdNews::clicked, "Clicked ADS Rewarded"},
+        {AdType::rewarded, AdNews::expired, "Expired ADS Rewarded"},
+    };
+    Play("set ADS._placementName \"Revive_Player\"\nset PlayerInventory.amountHealth 0");
+    for (const auto& [type, news, line] : cases) {
+        const int before = log.Count(line);
+        tell(type, news);
+        EXPECT_EQ(log.Count(line), before + 1) << line;
+    }
+    Play("expect PlayerInventory.amountHealth == 0\nexpect ADS._placementName == \"Revive_Player\"");
+
+    tell(AdType::interstitial, AdNews::shown);
+    EXPECT_EQ(log.Count("Show Finished ADS Interstitial: Revive_Player"), 1);
+    Play("expect PlayerInventory.amountHealth == 0\nexpect ADS._placementName == \"\"");
+
+    for (const std::string_view placement : {"Open_Pickup_Door", "Revive_Player"}) {
+        Play("set ADS._placementName \"{}\"", placement);
+        tell(AdType::rewarded, AdNews::finished);
+        EXPECT_EQ(log.Count(fmt::format("Show Finished ADS Rewarded: {}", placement)), 1);
+    }
+    Play("expect PlayerInventory.amountHealth == 80\nexpect ADS._placementName == \"\"");
+    // Without ads a revive is given at once, and a second one in a row only fills up the health.
+    Play("call ADSShow.ShowRewarded Revive_Player\nexpect PlayerInventory.amountHealth == 100");
 }
 
 }  // namespace
