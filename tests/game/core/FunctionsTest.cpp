@@ -35,6 +35,16 @@ TEST_F(FunctionsTest, PausesDoNotNestAndEndWithTheScene) {
             expect timeScale == 1)");
 }
 
+TEST_F(FunctionsTest, ARelayStopsAndResumesTimeThroughTheHub) {
+    Play(R"(load "Test Room"
+            spawn "Pause Relay" 0 0 0
+            call PausePlay.Pause
+            expect timeScale == 0
+            call PausePlay.Play
+            expect timeScale == 1)");
+    EXPECT_EQ(log.Count("Pause"), 1);
+}
+
 TEST_F(FunctionsTest, AnUnknownLevelOrAddressLeavesTheSceneAsItIs) {
     Play(R"(store "Level Number" 2
             load Menu

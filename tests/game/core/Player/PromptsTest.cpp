@@ -1,3 +1,4 @@
+#include "game/core/Player/PlayerTrigger.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -45,6 +46,41 @@ TEST_F(Prompts, FollowTheKindOfWhatIsAimedAt) {
             expect InventorySlots.interactableObjectName == "Door 1")");
     Become("laptop");
     Play("expect \"Interact Button\".active == false");
+}
+
+// Each target takes the ray from the last within one frame, so that no frame aims at nothing between.
+TEST_F(Prompts, StayAsTheyWereWhenAnItemOrAnEnemyTakesTheRayOrTheLanguageIsUnknown) {
+    Play(R"(spawn Standing 0 0 4
+            aim Standing/Bones/Chest
+            spawn Items/Canister 2 0 0
+            set "Items/Canister":RigidBody.kinematic true)");
+    const SceneObject& aim = PlayerTrigger::instance->Object();
+    const auto onRay = [&](std::string_view name, float metres) {
+        Object(name).SetPosition(Object("Player/Camera").Position() + aim.Forward() * metres);
+    };
+    onRay("Items/Canister", 1.1F);
+    onRay("Usable", 0.7F);
+    Become("weaponsCase", 2);
+    Play(R"(expect "Interact Button/Text":Label.text == "Open"
+            expect "Pick Up Button".active == false
+            set Usable.layer 2
+            frames 1
+            expect "Pick Up Button".active == true
+            expect "Aim 1/Hand 2".active == true
+            expect "Interact Button".active == true
+            expect "Interact Button/Text":Label.text == "Open"
+            expect "ADS Badge".active == true
+            set "Items/Canister".layer 2
+            frames 1
+            expect PlayerTrigger.gunpointState == true
+            expect "Aim 3".active == true
+            expect "Pick Up Button".active == true
+            expect "Interact Button".active == true
+            set Settings.languageNumber 3
+            set Usable.layer 0)");
+    Become("socket");
+    Play(R"(expect "Aim 1/Hand 1".active == true
+            expect "Interact Button/Text":Label.text == "Open")");
 }
 
 TEST_F(Prompts, HideBehindTheBackpackAndOnceTheThingIsDone) {
