@@ -165,6 +165,21 @@ TEST_F(EnemiesTest, EveryHitWearsTheAxeOnceAndRootedCreaturesDieOnce) {
             expect events["Kill_Enemy"] == 2)");
 }
 
+TEST_F(EnemiesTest, TheAxesLastUseStillHurtsAndThenTheAxeIsGone) {
+    Play("set PlayerInventory.amountAxe 1\nset PlayerInventory.amountAxeHits 1");
+    Hold(&PlayerInventory::axe);
+    Play(R"(call "Ann/Bones/Chest":EnemyPart.GetDamage 60 25
+            expect Ann:Zombie.amountHealth == 75
+            expect PlayerInventory.amountAxeHits == 0
+            expect PlayerInventory.amountAxe == 0
+            set PlayerInventory.amountAxe 1)");
+    // A count already spent goes on down, and takes nothing more away.
+    Hold(&PlayerInventory::axe);
+    Play(R"(call "Ann/Bones/Chest":EnemyPart.GetDamage 60 25
+            expect PlayerInventory.amountAxeHits == -1
+            expect PlayerInventory.amountAxe == 1)");
+}
+
 TEST_F(EnemiesTest, ALevelWithoutStatisticsTakesItsKills) {
     PlayerStats::instance = nullptr;
     Play(R"(call Ann:Zombie.Death
