@@ -176,10 +176,10 @@ void Zombie::Death() {
     capsule->SetEnabled(false);
     damageTrigger->Object().SetActive(false);
     HealthPanelTransform->SetActive(false);
-    LeaveDoorCount();
     Dissolve();
     PlayDeathSound();
     ReportKill(fmt::format("Zombie_{}", zombieID));
+    LeaveDoorCount();
     CountKill();
 }
 

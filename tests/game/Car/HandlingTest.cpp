@@ -21,6 +21,21 @@ TEST_F(HandlingTest, ReachesItsSpeedOnTheRoadAndLosesItInTheSnow) {
     EXPECT_EQ(Car().engineHealth, 200);
 }
 
+TEST_F(HandlingTest, TheDragIsLowOnlyOverPavingAndKeptOverAGap) {
+    GoToSkidPad();
+    Play(R"(expect Car:RigidBody.drag == 0.05
+            set "Skid Pad".tag "vcement"
+            frames 2
+            expect Car:RigidBody.drag == 0.45
+            set "Skid Pad".tag "vCement")");
+    // Over a gap deeper than the probe's 2 m the drag stays as it was, high or low.
+    for (const char* kept : {"0.45", "0.05"}) {
+        Car().PutAt({0, padHeight + 5, -1000}, FromEuler({0, 0, 0}));
+        Play("frames 2\nexpect Car:RigidBody.drag == {}\nwait 2", kept);
+    }
+    Play("expect Car:RigidBody.drag == 0.05");
+}
+
 TEST_F(HandlingTest, SwervesAtFullSpeedWithoutTippingThenBrakesAndReverses) {
     GoToSkidPad();
     Keyboard().Down("Up");

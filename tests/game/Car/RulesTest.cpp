@@ -82,6 +82,26 @@ TEST_F(CarRulesTest, AZombieWalksUpAndStrikesTheEngineUntilItIsRunOver) {
             expect Road/Zombies/Hobo:Zombie.deathState == true)");
 }
 
+TEST_F(CarRulesTest, TheSpeedometerChangesAtMostOncePerPeriodAndOnlyWhileTheEngineRuns) {
+    Play("set CarSimpleConfig.UpdateSpeedTime 0.5");
+    Keyboard().Down("W");
+    const auto speedometer = [&] { return Play("get CarSimpleConfig.CurrentSpeedText.text"); };
+    std::string shown = speedometer();
+    std::vector<int> changes;
+    for (int frame = 0; frame < 120; ++frame) {
+        session->RunFrames();
+        const std::string now = speedometer();
+        if (now != shown) changes.push_back(frame);
+        shown = now;
+    }
+    ASSERT_GE(changes.size(), 3U);
+    for (std::size_t i = 1; i < changes.size(); ++i) EXPECT_GE(changes[i] - changes[i - 1], 30);
+
+    Play("set CarSimpleConfig.engineRunningStatus false\nwait 2");
+    EXPECT_EQ(speedometer(), shown);
+    EXPECT_GT(Car().Speed(), 20);
+}
+
 TEST_F(CarRulesTest, OnlyAFastCarBlowsUpABarrel) {
     Play(R"(spawn Road/Barrel 2.2 0.02 134
             hold "Gas Pedal" 0.7

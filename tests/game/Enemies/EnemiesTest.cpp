@@ -60,6 +60,38 @@ TEST_F(EnemiesTest, AFeedingZombieLooksUpWhenThePlayerComesNearEvenAsleep) {
     Play("frames 1\nexpect Bob:Animator.parameters.Biting == 0\nexpect Bob:Zombie.activeState == false");
 }
 
+TEST_F(EnemiesTest, AZombieMeasuringByRayStartsAtTheOriginAndAWholeRadiusChangesNoPosture) {
+    // Its mask is empty, so the ray never hits and the point can be set by hand.
+    Play("set Ann:Zombie.distanceRaycastState true\nframes 2");
+    Play("expect Ann:Zombie.playerPosition.z == 0\nexpect Ann:Zombie.playerPosition.y == 0");
+    // Given no destination, it stays where it is even while it chases, so each distance is exact.
+    Play(R"(set Ann:Zombie.moveState false
+            set Ann:Zombie.startAttackDistance 2
+            set Ann:Zombie.startMoveDistance 6
+            set Ann:Zombie.activeState true)");
+    const Vec3 feet = Object("Ann").Position();
+    struct Step {
+        float metres;
+        bool walk;
+        bool attack;
+    };
+    const Step steps[] = {{1, false, true}, {2, false, true},  {4, true, false},  {2, true, false},
+                          {6, true, false}, {8, false, false}, {6, false, false}, {2, false, false}};
+    for (const auto& [metres, walk, attack] : steps) {
+        SCOPED_TRACE(metres);
+        const Vec3 target = feet - Vec3(0, 0, metres);
+        ASSERT_EQ(glm::distance(feet, target), metres);
+        Play(R"(set Ann:Zombie.distanceRaycastHitPoint.x {}
+                set Ann:Zombie.distanceRaycastHitPoint.y {}
+                set Ann:Zombie.distanceRaycastHitPoint.z {}
+                frames 1
+                expect Ann:Animator.parameters.Walk == {}
+                expect Ann:Animator.parameters.Attack == {})",
+             target.x, target.y, target.z, static_cast<int>(walk), static_cast<int>(attack));
+    }
+    EXPECT_EQ(Object("Ann").Position(), feet);
+}
+
 TEST_F(EnemiesTest, AHitProvokesAndHurtsByItsZoneAndAZombieDiesOnce) {
     Play(R"(call "Ann/Bones/Chest":EnemyPart.GetDamage 60 25
             call "Ann/Bones/Head":EnemyPart.GetDamage 60 25
@@ -131,6 +163,21 @@ TEST_F(EnemiesTest, EveryHitWearsTheAxeOnceAndRootedCreaturesDieOnce) {
             expect PlayerInventory.amountAxeHits == 5
             expect PlayerStats.amountEnemiesKilled == 3
             expect events["Kill_Enemy"] == 2)");
+}
+
+TEST_F(EnemiesTest, TheAxesLastUseStillHurtsAndThenTheAxeIsGone) {
+    Play("set PlayerInventory.amountAxe 1\nset PlayerInventory.amountAxeHits 1");
+    Hold(&PlayerInventory::axe);
+    Play(R"(call "Ann/Bones/Chest":EnemyPart.GetDamage 60 25
+            expect Ann:Zombie.amountHealth == 75
+            expect PlayerInventory.amountAxeHits == 0
+            expect PlayerInventory.amountAxe == 0
+            set PlayerInventory.amountAxe 1)");
+    // A count already spent goes on down, and takes nothing more away.
+    Hold(&PlayerInventory::axe);
+    Play(R"(call "Ann/Bones/Chest":EnemyPart.GetDamage 60 25
+            expect PlayerInventory.amountAxeHits == -1
+            expect PlayerInventory.amountAxe == 1)");
 }
 
 TEST_F(EnemiesTest, ALevelWithoutStatisticsTakesItsKills) {
