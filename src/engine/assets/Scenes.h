@@ -42,7 +42,6 @@ public:
     static void Unload(SceneLoad& load) { load = {}; }
 
     const std::string& Current() const { return current; }
-    bool IsLoading() const { return pending.has_value(); }
     /// How many scenes have been loaded in this run.
     int Changes() const { return changes; }
 

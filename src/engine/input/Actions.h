@@ -46,7 +46,6 @@ public:
           bindings(std::move(bound)) {}
 
     const std::string& Name() const { return name; }
-    Kind GetKind() const { return kind; }
     std::span<const ActionBinding> Bindings() const { return bindings; }
 
     /// Of the binding that is pushed furthest: a held button is (1, 0), a stick or a vector lies within the
