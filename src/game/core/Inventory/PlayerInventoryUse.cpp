@@ -85,7 +85,9 @@ void PlayerInventory::Restore(const ItemKind& kind) {
 }
 
 void PlayerInventory::Consume(std::string_view key) {
-    const Consumable& consumable = *std::ranges::find(consumables, key, &Consumable::key);
+    const auto found = std::ranges::find(consumables, key, &Consumable::key);
+    if (found == consumables.end()) throw Fault("\"{}\" is eaten, but nothing says what it gives", key);
+    const Consumable& consumable = *found;
     AddHealth(consumable.health);
     UseUp(this->*KindOf(key).item);
     PlayUseItemSound(consumable.sound);
