@@ -61,6 +61,14 @@ struct Condition {
 
 void Expect(Line& line) { Condition(line.words).Await(line, 0); }
 
+/// What a player does only on seeing something, such as picking up what lies there.
+void If(Line& line) {
+    const Condition condition(line.words);
+    if (!condition.Objection(line.world)) return RunCommand(line);
+    FindCommand(line.words.TakeRaw());  // A misspelt command should not wait for the run that takes it.
+    line.words.SkipRest();
+}
+
 void Until(Line& line) {
     const Condition condition(line.words);
     condition.Await(line,
@@ -169,6 +177,7 @@ constexpr Command commands[] = {
 
     {"get", Get},
     {"expect", Expect},
+    {"if", If},
     {"until", Until},
     {"layout", CheckLayout},
     {"screenshot", [](Line& line) { line.session.SaveScreenshot(line.words.Take<std::string>()); }},
@@ -193,6 +202,17 @@ const Command& FindCommand(std::string_view name) {
         known.push_back(command.name);
     }
     throw Fault("unknown command '{}'; {}", name, Suggest(name, known));
+}
+
+void RunCommand(Line& line) {
+    const Command& command = FindCommand(line.words.TakeRaw());
+    // What is stored before the first frame stands for an earlier run of the game.
+    const bool prepares = command.name == "store" && line.world.clock.frame == 0;
+    if (command.reachesIn && !prepares && line.session.GetOptions().fingersOnly) {
+        throw Fault("'{}' reaches in, which --fingers-only refuses", command.name);
+    }
+    if (!prepares) line.session.Begin();
+    command.run(line);
 }
 
 }  // namespace playtest
