@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
 #include "engine/base/Text.h"
@@ -107,6 +108,14 @@ void Go(Line& line) {
     Walk(line.session, Vec2{ReadAs<float>(first), line.words.Take<float>()}, temper);
 }
 
+/// As the window has it: no frames while away, and then one as long as the time away.
+void Background(Line& line) {
+    const float away = line.words.IsEmpty() ? 1.0F : line.words.Take<float>();
+    if (away < 0) throw Fault("{} seconds cannot be spent away", away);
+    EnterBackground(line.world);
+    line.session.RunFrame(away);
+}
+
 void UseObject(Line& line) {
     SceneObject& target = line.TakeObject();
     Walk(line.session, target, Temper::fighting);
@@ -173,7 +182,7 @@ constexpr Command commands[] = {
     {"select", [](Line& line) { SelectInBackpack(line.session, line.words.Take<std::string>()); }},
     {"take", [](Line& line) { TakeFromBackpack(line.session, line.words.Take<std::string>()); }},
     {"monkey", [](Line& line) { Monkey(line.session, line.words.Take<float>()); }},
-    {"background", [](Line& line) { line.world.services.Tell(&Service::OnBackground); }},
+    {"background", Background},
 
     {"get", Get},
     {"expect", Expect},

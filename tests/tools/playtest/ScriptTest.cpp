@@ -20,6 +20,7 @@ TEST_F(ScriptTest, ALineThatDoesNotHoldIsNamedWithWhatWasFound) {
         {"load Nowhere", "expected \"Nowhere\" to load"},
         {"wait 1 2", "expected the end of the line, found 2"},
         {"wait", "expected another word"},
+        {"background -1", "-1 seconds cannot be spent away"},
         {"call Functions.LoadScene \"Menu", "not closed"},
         {"wiat 1", "did you mean 'wait'?"},
         {"if timeScale == 0 wiat 1", "did you mean 'wait'?"},
