@@ -39,13 +39,20 @@ struct Condition {
         Compare({}, comparison, {});  // A wrong operator should not take a minute of waiting to show.
     }
 
+    bool Holds(const Value& value) const {
+        return Compare(value, comparison, ValueOf(literal)) ||
+               (alternative && Compare(value, comparison, ValueOf(*alternative)));
+    }
+
+    /// Raises a `Fault` if the value cannot be reached.
+    bool Holds(World& world) const { return Holds(Evaluate(world, expression)); }
+
     /// What stands in its way, or none if it holds. A value that cannot be reached may yet come to exist.
     std::optional<std::string> Objection(World& world) const {
         std::string found;
         try {
             const Value value = Evaluate(world, expression);
-            if (Compare(value, comparison, ValueOf(literal))) return std::nullopt;
-            if (alternative && Compare(value, comparison, ValueOf(*alternative))) return std::nullopt;
+            if (Holds(value)) return std::nullopt;
             found = std::holds_alternative<std::string>(value) ? '"' + ToText(value) + '"' : ToText(value);
         } catch (const Fault& fault) {
             found = fmt::format("no value ({})", fault.what());
@@ -62,10 +69,11 @@ struct Condition {
 
 void Expect(Line& line) { Condition(line.words).Await(line, 0); }
 
-/// What a player does only on seeing something, such as picking up what lies there.
+/// What a player does only on seeing something, such as picking up what lies there. Unlike a wait, it takes a
+/// value that cannot be reached for a mistake.
 void If(Line& line) {
     const Condition condition(line.words);
-    if (!condition.Objection(line.world)) return RunCommand(line);
+    if (condition.Holds(line.world)) return RunCommand(line);
     FindCommand(line.words.TakeRaw());  // A misspelt command should not wait for the run that takes it.
     line.words.SkipRest();
 }

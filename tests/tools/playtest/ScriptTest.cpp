@@ -24,6 +24,7 @@ TEST_F(ScriptTest, ALineThatDoesNotHoldIsNamedWithWhatWasFound) {
         {"call Functions.LoadScene \"Menu", "not closed"},
         {"wiat 1", "did you mean 'wait'?"},
         {"if timeScale == 0 wiat 1", "did you mean 'wait'?"},
+        {"if Functions.nothing == 1 wait 1", "unknown field 'nothing'"},
         {"if timeScale == 1 wait 1 2", "expected the end of the line, found 2"},
     };
     for (const auto& [line, cause] : cases) {
