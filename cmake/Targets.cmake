@@ -55,16 +55,36 @@ function(add_tests target folder)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 
+# Each walkthrough must pass at other frame rates, in Russian, on other screens and with other seeds. CI runs each
+# once more in one of these, taken in turn, so that every option is tried by at least two walkthroughs.
+set(walkthrough_variants
+    "--fps 30 --language ru"
+    "--fps 120 --size 1024x768"
+    "--fps 30 --size 1600x720"
+    "--fps 120 --seed 7")
+
 # add_play_tests(<folder>): each script below it is a test. Walkthroughs may only do what a player can.
 function(add_play_tests folder)
     file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.play)
+    set(walkthroughs 0)
     foreach(script IN LISTS scripts)
-        set(options "")
+        set(runs "${script}")
         if(script MATCHES "^walkthroughs/")
-            set(options --fingers-only)
+            list(LENGTH walkthrough_variants count)
+            math(EXPR turn "${walkthroughs} % ${count}")
+            math(EXPR walkthroughs "${walkthroughs} + 1")
+            list(GET walkthrough_variants ${turn} variant)
+            set(runs "${script}" "${script} ${variant}")
         endif()
-        add_test(NAME ${script} COMMAND playtest ${options} ${folder}/${script})
-        # They are the longest tests, so they go first.
-        set_tests_properties(${script} PROPERTIES TIMEOUT 900 COST 100)
+        foreach(run IN LISTS runs)
+            separate_arguments(options UNIX_COMMAND "${run}")
+            list(POP_FRONT options)
+            if(script MATCHES "^walkthroughs/")
+                list(PREPEND options --fingers-only)
+            endif()
+            add_test(NAME ${run} COMMAND playtest ${options} ${folder}/${script})
+            # They are the longest tests, so they go first.
+            set_tests_properties(${run} PROPERTIES TIMEOUT 900 COST 100)
+        endforeach()
     endforeach()
 endfunction()

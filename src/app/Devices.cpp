@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/input/Keys.h"
 #include "engine/platform/Application.h"
@@ -133,7 +134,7 @@ void Devices::HandleDrop(const SDL_DropEvent& event) {
 void Devices::EnterBackground() {
     if (std::exchange(inBackground, true)) return;
     fingers.clear();
-    world.services.Tell(&Service::OnBackground);
+    engine::EnterBackground(world);
 }
 
 int Devices::FreeFinger() const {

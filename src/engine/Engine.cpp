@@ -18,6 +18,8 @@
 
 namespace engine {
 
+void EnterBackground(World& world) { world.services.Tell(&Service::OnBackground); }
+
 // Services take their turns within a frame in this order.
 void AddEngine(World& world, const EngineOptions& options) {
     world.services.Add<Screen>(options.screenWidth, options.screenHeight);

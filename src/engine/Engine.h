@@ -24,4 +24,9 @@ struct EngineOptions {
 /// Adds every module's services and components to an empty world.
 void AddEngine(World& world, const EngineOptions& options);
 
+/// For hosts: the program leaves the screen, perhaps for good. Fingers, keys and gamepads let go, the sound
+/// pauses and the preferences are written. The host runs no frames until the program is back, and then one as
+/// long as the time away, which the world cuts short.
+void EnterBackground(World& world);
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
 #include "engine/base/Text.h"
@@ -38,13 +39,20 @@ struct Condition {
         Compare({}, comparison, {});  // A wrong operator should not take a minute of waiting to show.
     }
 
+    bool Holds(const Value& value) const {
+        return Compare(value, comparison, ValueOf(literal)) ||
+               (alternative && Compare(value, comparison, ValueOf(*alternative)));
+    }
+
+    /// Raises a `Fault` if the value cannot be reached.
+    bool Holds(World& world) const { return Holds(Evaluate(world, expression)); }
+
     /// What stands in its way, or none if it holds. A value that cannot be reached may yet come to exist.
     std::optional<std::string> Objection(World& world) const {
         std::string found;
         try {
             const Value value = Evaluate(world, expression);
-            if (Compare(value, comparison, ValueOf(literal))) return std::nullopt;
-            if (alternative && Compare(value, comparison, ValueOf(*alternative))) return std::nullopt;
+            if (Holds(value)) return std::nullopt;
             found = std::holds_alternative<std::string>(value) ? '"' + ToText(value) + '"' : ToText(value);
         } catch (const Fault& fault) {
             found = fmt::format("no value ({})", fault.what());
@@ -60,6 +68,15 @@ struct Condition {
 };
 
 void Expect(Line& line) { Condition(line.words).Await(line, 0); }
+
+/// What a player does only on seeing something, such as picking up what lies there. Unlike a wait, it takes a
+/// value that cannot be reached for a mistake.
+void If(Line& line) {
+    const Condition condition(line.words);
+    if (condition.Holds(line.world)) return RunCommand(line);
+    FindCommand(line.words.TakeRaw());  // A misspelt command should not wait for the run that takes it.
+    line.words.SkipRest();
+}
 
 void Until(Line& line) {
     const Condition condition(line.words);
@@ -97,6 +114,14 @@ void Go(Line& line) {
     const Node first = line.words.TakeLiteral();
     if (line.words.IsEmpty()) return Walk(line.session, line.session.Object(first.Text()), temper);
     Walk(line.session, Vec2{ReadAs<float>(first), line.words.Take<float>()}, temper);
+}
+
+/// As the window has it: no frames while away, and then one as long as the time away.
+void Background(Line& line) {
+    const float away = line.words.IsEmpty() ? 1.0F : line.words.Take<float>();
+    if (away < 0) throw Fault("{} seconds cannot be spent away", away);
+    EnterBackground(line.world);
+    line.session.RunFrame(away);
 }
 
 void UseObject(Line& line) {
@@ -165,10 +190,11 @@ constexpr Command commands[] = {
     {"select", [](Line& line) { SelectInBackpack(line.session, line.words.Take<std::string>()); }},
     {"take", [](Line& line) { TakeFromBackpack(line.session, line.words.Take<std::string>()); }},
     {"monkey", [](Line& line) { Monkey(line.session, line.words.Take<float>()); }},
-    {"background", [](Line& line) { line.world.services.Tell(&Service::OnBackground); }},
+    {"background", Background},
 
     {"get", Get},
     {"expect", Expect},
+    {"if", If},
     {"until", Until},
     {"layout", CheckLayout},
     {"screenshot", [](Line& line) { line.session.SaveScreenshot(line.words.Take<std::string>()); }},
@@ -193,6 +219,17 @@ const Command& FindCommand(std::string_view name) {
         known.push_back(command.name);
     }
     throw Fault("unknown command '{}'; {}", name, Suggest(name, known));
+}
+
+void RunCommand(Line& line) {
+    const Command& command = FindCommand(line.words.TakeRaw());
+    // What is stored before the first frame stands for an earlier run of the game.
+    const bool prepares = command.name == "store" && line.world.clock.frame == 0;
+    if (command.reachesIn && !prepares && line.session.GetOptions().fingersOnly) {
+        throw Fault("'{}' reaches in, which --fingers-only refuses", command.name);
+    }
+    if (!prepares) line.session.Begin();
+    command.run(line);
 }
 
 }  // namespace playtest

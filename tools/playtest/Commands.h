@@ -27,4 +27,8 @@ struct Command {
 /// Raises a `Fault` if there is none of that name.
 const Command& FindCommand(std::string_view name);
 
+/// Runs the command named by the next word on the rest of the line, unless it reaches in where that is
+/// refused.
+void RunCommand(Line& line);
+
 }  // namespace playtest

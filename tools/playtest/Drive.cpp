@@ -9,6 +9,11 @@ namespace playtest {
 namespace {
 
 constexpr float patience = 20.0F;  // seconds without a metre's progress
+/// Pressed against something for so long, the car backs off for a moment, as a player would, before the game
+/// puts it back on its track (which would only lead it to the same place).
+constexpr float wedgedSeconds = 1.0F;
+constexpr float backingSeconds = 1.0F;
+constexpr float standing = 1.0F;  // km/h
 /// Metres: the target is steered for from here on, and is reached when the bonnet is at it.
 constexpr float finalStretch = 30.0F;
 constexpr float bonnet = 2.7F;
@@ -56,6 +61,17 @@ public:
         const float limit = lane ? dodgingSpeed : blockedSpeed;
         HeadFor({lane.value_or(middle), 0, here.z + ahead}, clear ? cruisingSpeed : limit);
     }
+
+    /// Straight back, for one frame.
+    void Reverse() {
+        left.Hold(false);
+        right.Hold(false);
+        gas.Hold(false);
+        brake.Hold(true);
+    }
+
+    /// Whether the gas is held and the car stands all the same.
+    bool Pressed() const { return gas.finger.Position() && std::abs(vehicle.Speed()) < standing; }
 
     void HeadFor(Vec3 point, float speed) {
         const SceneObject& car = vehicle.Object();
@@ -134,6 +150,7 @@ void Drive(Session& session, const std::string& target) {
     Ref<SceneObject> goal;
     std::optional<Vec3> place;
     float farthest = car.Position().z;
+    int pressed = 0;
     for (int idle = 0; idle < session.FramesIn(patience); ++idle) {
         if (!place) goal = world.FindByName(target);
         if (goal) place = goal->Position();
@@ -144,6 +161,14 @@ void Drive(Session& session, const std::string& target) {
         if (z > farthest + 1) {
             farthest = z;
             idle = 0;
+        }
+        pressed = driver.Pressed() ? pressed + 1 : 0;
+        if (pressed >= session.FramesIn(wedgedSeconds)) {
+            for (int back = 0; back < session.FramesIn(backingSeconds); ++back) {
+                driver.Reverse();
+                session.RunFrames();
+            }
+            pressed = 0;
         }
         place&& z > place->z - finalStretch ? driver.HeadFor(*place, dodgingSpeed) : driver.FollowRoad();
         session.RunFrames();

@@ -62,7 +62,7 @@ void Session::Begin() {
 
 void Session::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
-        RunFrame();
+        RunFrame(FrameSeconds());
         RequireNoFault();
     }
 }
@@ -71,12 +71,12 @@ void Session::RequireNoFault() {
     if (fault) throw Fault("expected no fault, found: {}", *std::exchange(fault, {}));
 }
 
-void Session::RunFrame() {
+void Session::RunFrame(float seconds) {
     const auto& scenes = world.Use<Scenes>();
     const int changesBefore = scenes.Changes();
-    const double simulated = Milliseconds([&] { world.RunFrame(FrameSeconds()); });
+    const double simulated = Milliseconds([&] { world.RunFrame(seconds); });
     if (options.listen)
-        std::ranges::copy(world.Use<Mixer>().Record(FrameSeconds()), std::back_inserter(heard));
+        std::ranges::copy(world.Use<Mixer>().Record(world.clock.realDelta), std::back_inserter(heard));
     ++stats.frames;
     if (scenes.Changes() != changesBefore) {
         // A load is over when its first picture is there.

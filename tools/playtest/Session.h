@@ -47,6 +47,8 @@ public:
     /// These raise a `Fault` as soon as the game has logged one.
     void RunFrames(int count = 1);
     void RunFor(float seconds) { RunFrames(FramesIn(seconds)); }
+    /// One frame of that length, such as the first after a stay in the background.
+    void RunFrame(float seconds);
     void RequireNoFault();
 
     /// The first active object of that name, else the first. Raises a `Fault` if there is none.
@@ -67,7 +69,6 @@ private:
     struct Painter;
 
     Painter& GetPainter();
-    void RunFrame();
     double TimeYardstick();
     double TimeDrawing();
 

@@ -21,6 +21,7 @@ public:
     bool Skip(std::string_view word);
     engine::Node TakeLiteral();
     std::vector<engine::Node> TakeRest();
+    void SkipRest() { next = words.size(); }
 
     template <class T>
     T Take() {

@@ -5,9 +5,23 @@ namespace {
 
 class Drosk3 : public GameTest {
 protected:
+    /// A level's steps, from its first frame to the next level's.
+    static std::string Steps(std::string_view level) {
+        return ReadFile(fmt::format("{}/{}.steps", WALKTHROUGHS, level)).value();
+    }
+
+    /// A level's walkthrough, with its steps in the place of the line that includes them.
+    static std::string Walkthrough(std::string_view level) {
+        std::string script = ReadFile(fmt::format("{}/{}.play", WALKTHROUGHS, level)).value();
+        const std::string include = fmt::format("include {}.steps\n", level);
+        const std::size_t at = script.find(include);
+        EXPECT_NE(at, std::string::npos) << level;
+        return script.replace(at, include.size(), Steps(level));
+    }
+
     /// The walkthrough's lines up to the first that begins with `stop`, which is left out.
     static std::string WalkthroughUpTo(std::string_view stop) {
-        const std::string script = ReadFile(WALKTHROUGHS "/drosk-3.play").value();
+        const std::string script = Walkthrough("drosk-3");
         const std::size_t end = script.find(fmt::format("\n{}", stop));
         EXPECT_NE(end, std::string::npos) << stop;
         return script.substr(0, end + 1);
@@ -17,7 +31,7 @@ protected:
 // A scan reports its door once and its scanner once. The seven holders (the fuse box, the gate's terminal and
 // the five places of the cure) are sockets, whose "To plug" says best what the player does there.
 TEST_F(Drosk3, EachThingUsedIsReportedOnceUnderItsOwnName) {
-    Play(ReadFile(WALKTHROUGHS "/drosk-3.play").value());
+    Play(Walkthrough("drosk-3"));
     std::vector<std::string> objects;
     std::ranges::copy_if(FlatEvents(), std::back_inserter(objects), [](const std::string& event) {
         return event.find("_Object ") != std::string::npos;
@@ -71,7 +85,7 @@ TEST_F(Drosk3, TheWingsOpenOneAfterAnotherAsTheCureGetsItsThings) {
         {R"("Automatic Door 49/Locked".active)", "use \"Electro Holder\""},
         {R"("Office Door/Red".active)", "use \"Card Reader\""},
     };
-    std::string script = ReadFile(WALKTHROUGHS "/drosk-3.play").value();
+    std::string script = Walkthrough("drosk-3");
     script.erase(0, script.find('\n', script.find("use \"Nuclear Holder\"")));
     for (std::size_t opened = 0; opened < locks.size(); ++opened) {
         SCOPED_TRACE(locks[opened].second);
@@ -87,10 +101,9 @@ TEST_F(Drosk3, TheWingsOpenOneAfterAnotherAsTheCureGetsItsThings) {
 
 // From "Explosion", with what its walkthrough carries on, every find on the way fits in the backpack.
 TEST_F(Drosk3, AnArrivalFromExplosionNeedsToThrowNothingAway) {
-    Play(ReadFile(WALKTHROUGHS "/explosion.play").value());
+    Play(Walkthrough("explosion"));
     Play("expect PlayerInventory.takenItemsList.size == 4");
-    const std::string drosk3 = ReadFile(WALKTHROUGHS "/drosk-3.play").value();
-    Play(drosk3.substr(drosk3.find("until scene == \"Drosk 3\"")));
+    Play(Steps("drosk-3"));
 }
 
 // The fullest backpack that the house and "Explosion" can hand on leaves room for all that the level asks
@@ -108,7 +121,7 @@ TEST_F(Drosk3, TheFullestArrivingBackpackNeedsToThrowNothingAway) {
     constexpr std::array leftBehind{R"(use "Pistol Item")",  R"(take "Pistol")",
                                     R"(use "Shotgun Item")", R"(use "Guard Medkit")",
                                     R"(take "Shotgun")",     R"(expect stored["Amount Shotgun"])"};
-    std::istringstream walkthrough(ReadFile(WALKTHROUGHS "/drosk-3.play").value());
+    std::istringstream walkthrough(Walkthrough("drosk-3"));
     std::string script;
     for (std::string line; std::getline(walkthrough, line);) {
         if (std::ranges::none_of(leftBehind,

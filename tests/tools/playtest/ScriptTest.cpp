@@ -20,8 +20,12 @@ TEST_F(ScriptTest, ALineThatDoesNotHoldIsNamedWithWhatWasFound) {
         {"load Nowhere", "expected \"Nowhere\" to load"},
         {"wait 1 2", "expected the end of the line, found 2"},
         {"wait", "expected another word"},
+        {"background -1", "-1 seconds cannot be spent away"},
         {"call Functions.LoadScene \"Menu", "not closed"},
         {"wiat 1", "did you mean 'wait'?"},
+        {"if timeScale == 0 wiat 1", "did you mean 'wait'?"},
+        {"if Functions.nothing == 1 wait 1", "unknown field 'nothing'"},
+        {"if timeScale == 1 wait 1 2", "expected the end of the line, found 2"},
     };
     for (const auto& [line, cause] : cases) {
         EXPECT_THAT(
@@ -30,12 +34,45 @@ TEST_F(ScriptTest, ALineThatDoesNotHoldIsNamedWithWhatWasFound) {
     }
 }
 
+TEST_F(ScriptTest, IfRunsTheRestOfTheLineOnlyWhenItHolds) {
+    Play(R"(load "Test Room")");
+    const long long before = GetWorld().clock.frame;
+    Play("if timeScale == 0 frames 5\nif timeScale == 2 or 1 frames 3");
+    EXPECT_EQ(GetWorld().clock.frame, before + 3);
+}
+
+// An included script's lines run as if they stood in its place, and a failure names both lines.
+TEST_F(ScriptTest, IncludeRunsAScriptBesideTheIncludingOneButNeverOneThatIsRunning) {
+    const TemporaryFolder scripts;
+    const Path& folder = scripts.Location();
+    std::filesystem::create_directory(folder / "levels");
+    WriteFile(folder / "levels/part.play", "frames 2\nexpect stored[\"Key\"] == 1\ninclude \"../more.play\"");
+    WriteFile(folder / "more.play", "\nexpect scene == Menu");
+    WriteFile(folder / "loop.play", "frames 1\ninclude loop.play");
+    const auto run = [&](const std::string& script) {
+        std::istringstream lines(script);
+        std::ostringstream printed;
+        return playtest::RunScript(*session, lines, (folder / "main.play").string(), printed).value_or("");
+    };
+
+    EXPECT_THAT(
+        run("store Key 1\ninclude levels/part.play"),
+        testing::AllOf(testing::HasSubstr("main.play: line 2: include levels/part.play: "),
+                       testing::HasSubstr("part.play: line 3: include \"../more.play\": "),
+                       testing::HasSubstr("more.play: line 2: expect scene == Menu: expected == Menu")));
+    EXPECT_EQ(GetWorld().clock.frame, 2) << "the lines before the failure ran";
+    EXPECT_THAT(run("include loop.play"),
+                testing::HasSubstr("found " + (folder / "loop.play").string() + " again"));
+    EXPECT_THAT(run("include nothing.play"), testing::HasSubstr("cannot read"));
+    EXPECT_THAT(run("include levels"), testing::HasSubstr("cannot read"));
+}
+
 TEST_F(ScriptTest, FingersOnlyAllowsStoringBeforeTheFirstFrameAndNoOtherReachingIn) {
     options.fingersOnly = true;
     Restart();
     Play("store Whole 1\nstore Real 1.0\nframes 1\nexpect stored[\"Real\"] == 1");
     for (const char* line : {"store Whole 2", "load Menu", "spawn X 0 0 0", "set Functions.levelNumber 2",
-                             "call Functions.Pause"}) {
+                             "call Functions.Pause", "if timeScale == 1 load Menu"}) {
         EXPECT_THAT(Try(line), testing::HasSubstr("--fingers-only refuses"));
     }
 }
