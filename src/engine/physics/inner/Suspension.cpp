@@ -16,8 +16,11 @@ std::unique_ptr<Suspension> Suspension::Of(RigidBody& owner, btRigidBody& chassi
     const Pose body{owner.Object().Position(), owner.Object().Rotation()};
     for (const WheelCollider* wheel : wheels) {
         const Vec3 mount = body.Unapply(wheel->Object().Position()) - massCenter;
-        suspension->vehicle.addWheel(ToBullet(mount), ToBullet(-axis::up), ToBullet(-axis::right),
-                                     wheel->restLength, wheel->radius, {}, false);
+        suspension->vehicle
+            .addWheel(ToBullet(mount), ToBullet(-axis::up), ToBullet(-axis::right), wheel->restLength,
+                      wheel->radius, {}, false)
+            // Bullet leaves it unset until the first step, and the grip of that step is figured from it.
+            .m_wheelsSuspensionForce = 0;
     }
     return suspension;
 }
