@@ -12,7 +12,7 @@ constexpr float patience = 20.0F;  // seconds without a metre's progress
 /// Pressed against something for so long, the car backs off for a moment, as a player would, before the game
 /// puts it back on its track (which would only lead it to the same place).
 constexpr float wedgedSeconds = 1.0F;
-constexpr float backingSeconds = 1.0F;
+constexpr float backingSeconds = 2.0F;
 constexpr float standing = 1.0F;  // km/h
 /// Metres: the target is steered for from here on, and is reached when the bonnet is at it.
 constexpr float finalStretch = 30.0F;
