@@ -62,10 +62,15 @@ public:
         HeadFor({lane.value_or(middle), 0, here.z + ahead}, clear ? cruisingSpeed : limit);
     }
 
-    /// Straight back, for one frame.
+    /// Back, for one frame, swinging the nose round to the road's way, as it swings the other way from the
+    /// wheels.
     void Reverse() {
-        left.Hold(false);
-        right.Hold(false);
+        const SceneObject& car = vehicle.Object();
+        const Vec3 seen = car.WorldPose().Unapply(car.Position() + axis::forward);
+        const float error = std::atan2(seen.x, seen.z);
+        constexpr float tolerance = glm::radians(5.0F);
+        left.Hold(error > tolerance);
+        right.Hold(error < -tolerance);
         gas.Hold(false);
         brake.Hold(true);
     }
