@@ -21,6 +21,7 @@ Sound Bake(std::string_view yaml) {
 
 loudness::Levels Measure(const Sound& sound) {
     std::vector<float> samples;
+    samples.reserve(sound.samples.size());
     for (const std::int16_t sample : sound.samples) samples.push_back(static_cast<float>(sample) / fullScale);
     return loudness::Measure(samples, sound.channels, sound.rate);
 }

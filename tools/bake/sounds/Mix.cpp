@@ -82,8 +82,8 @@ double Decibels(double energyRatio) { return 10 * std::log10(std::max(energyRati
 const Kind& KindNamed(std::string_view name) {
     const auto* kind = std::ranges::find(kinds, name, &Kind::name);
     if (kind != kinds.end()) return *kind;
-    std::vector<std::string_view> known;
-    for (const Kind& each : kinds) known.push_back(each.name);
+    std::vector<std::string_view> known(kinds.size());
+    std::ranges::transform(kinds, known.begin(), &Kind::name);
     throw Fault("unknown kind '{}'; {}", name, Suggest(name, known));
 }
 

@@ -75,6 +75,7 @@ Sound MakeClip(const Node& recipe, const std::string& address, const Kind& kind,
     }
     Sound sound{static_cast<int>(sampleRate), clip.channels};
     constexpr float fullScale = std::numeric_limits<std::int16_t>::max();
+    sound.samples.reserve(clip.samples.size());
     for (float& sample : clip.samples) {
         sound.samples.push_back(static_cast<std::int16_t>(std::lround(sample * fullScale)));
         sample = static_cast<float>(sound.samples.back()) / fullScale;
