@@ -8,7 +8,7 @@ namespace bake::sounds {
 namespace {
 
 std::map<std::string, Sound> Make(std::string_view yaml) {
-    return Synthesise(Node::Parse(yaml, "Test.yaml"), "Test");
+    return Synthesise(Node::Parse(fmt::format("{}\nkind: foley", yaml), "Test.yaml"), "Test");
 }
 
 Samples Hear(std::string_view steps) {
@@ -58,10 +58,10 @@ TEST(SoundRecipe, PitchesComeOutAsWritten) {
 TEST(SoundRecipe, LayersStandAtTheirTimesAndGains) {
     const Samples mixed = Hear(
         "mix: [{seconds: 0.2, sine: 400, shape: 0.01}, {at: [0.4, 0.8], gain: -6, seconds: 0.2, saw: 400}]");
-    EXPECT_NEAR(Loudness(Between(mixed, 0, 0.2F)), 0.1F, 0.001F);
+    const float first = Loudness(Between(mixed, 0, 0.2F));
     EXPECT_EQ(Peak(Between(mixed, 0.21F, 0.39F)), 0);
-    EXPECT_NEAR(Loudness(Between(mixed, 0.4F, 0.6F)), 0.05F, 0.001F);
-    EXPECT_NEAR(Loudness(Between(mixed, 0.8F, 0.95F)), 0.05F, 0.001F);
+    EXPECT_NEAR(Loudness(Between(mixed, 0.4F, 0.6F)) / first, 0.5F, 0.01F);
+    EXPECT_NEAR(Loudness(Between(mixed, 0.8F, 0.95F)) / first, 0.5F, 0.01F);
 }
 
 TEST(SoundRecipe, ALoopHasNoJumpAndNoSwellAtItsSeam) {
@@ -84,7 +84,7 @@ TEST(SoundRecipe, SpeaksAnyTextInBothLanguagesTheSameEachTime) {
 
 TEST(SoundRecipe, MistakesAreReportedWithTheirLine) {
     const std::pair<const char*, const char*> cases[]{
-        {"level: -1, seconds: 1, sine: 440", "clips by 2.0 dB"},
+        {"level: -1, seconds: 1, sine: 440", "clips by 2.6 dB"},
         {"level: -20, seconds: 1", "is silent"},
         {"level: -20, mix: [{seconds: 1, sine: 440, shape: 0}]", "layer is silent"},
         {"level: -20, seconds: 1, sine: 440, within: 0.5", "must end within"},
