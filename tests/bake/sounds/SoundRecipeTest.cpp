@@ -2,6 +2,7 @@
 
 #include "bake/sounds/SoundRecipe.h"
 #include "bake/sounds/Track.h"
+#include "bake/sounds/Voices.h"
 #include "support/Stage.h"
 
 namespace bake::sounds {
@@ -82,6 +83,49 @@ TEST(SoundRecipe, SpeaksAnyTextInBothLanguagesTheSameEachTime) {
     }
 }
 
+TEST(SoundRecipe, SpeechKeepsItsPitchWhenQuickenedAndItsLengthWhenRaised) {
+    constexpr float voiceRate = 16000;
+    constexpr float seconds = 1.5F;
+    Recording tone{.rate = voiceRate};
+    for (int i = 0; i < static_cast<int>(seconds * voiceRate); ++i) {
+        tone.samples.push_back(0.5F * std::sin(fullTurn * 200 * static_cast<float>(i) / voiceRate));
+    }
+    const std::array<std::array<float, 2>, 6> cases{
+        {{0, 1}, {12, 1}, {-5, 1}, {0, 1.3F}, {3, 0.7F}, {3, 1.3F}}};
+    for (const auto [semitones, speed] : cases) {
+        const Samples heard = Retimed(tone, semitones, speed);
+        EXPECT_NEAR(SecondsOf(heard.size()), seconds / speed, 0.01F) << semitones << " " << speed;
+        const Samples middle = Between(heard, 0.1F, SecondsOf(heard.size()) - 0.1F);
+        EXPECT_NEAR(HzOf(middle), 200 * std::exp2(semitones / 12), 3) << semitones << " " << speed;
+        // Frames laid out of step would cancel each other somewhere.
+        for (float from = 0; from + 0.05F < SecondsOf(middle.size()); from += 0.01F) {
+            EXPECT_NEAR(Loudness(Between(middle, from, from + 0.05F)), 0.5F / std::numbers::sqrt2_v<float>,
+                        0.02F)
+                << semitones << " " << speed << " at " << from;
+        }
+    }
+}
+
+TEST(SoundRecipe, SpeechTakesItsPitchAndSpeedFromTheRecipe) {
+    for (const char* line :
+         {"language: english, text: Can you hear me", "language: russian, text: Как слышно"}) {
+        const auto lengthOf = [&](std::string_view knobs) {
+            return SecondsOf(Hear(fmt::format("say: {{{}, {}}}", line, knobs)).size());
+        };
+        const float plain = lengthOf("pitch: 0");
+        EXPECT_NEAR(lengthOf("speed: 1.25") / plain, 0.8F, 0.03F) << line;
+        EXPECT_NEAR(lengthOf("pitch: 3") / plain, 1, 0.03F) << line;
+    }
+}
+
+TEST(SoundRecipe, AMissingVoiceIsNamed) {
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", "", 1);
+    const std::string failure = FailureOf([] { Hear("say: {language: russian, text: Приём}"); });
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_THAT(failure, ::testing::HasSubstr("install the packages festival and festvox-ru"));
+}
+
 TEST(SoundRecipe, MistakesAreReportedWithTheirLine) {
     const std::pair<const char*, const char*> cases[]{
         {"level: -1, seconds: 1, sine: 440", "clips by 2.0 dB"},
@@ -96,6 +140,7 @@ TEST(SoundRecipe, MistakesAreReportedWithTheirLine) {
         {"level: -20, seconds: 1, noise: pink, speed: 0", "a speed must be"},
         {"level: -20, seconds: 1, noise: pink, loop: 0.2, low: 300", "close the loop last"},
         {"seconds: 1, sine: 440", "level"},
+        {"level: -20, say: {text: Respond, speed: 3}", "'speed' must be"},
     };
     for (const auto& [recipe, message] : cases) {
         const std::string yaml = fmt::format("parts: []\nA: {{{}}}", recipe);
