@@ -11,6 +11,7 @@
 
 #include "engine/audio/Sound.h"
 
+// NOLINTNEXTLINE(readability-identifier-naming): the voice's library names it so, and declares it nowhere.
 extern "C" cst_voice* register_cmu_us_awb(const char* folder);
 
 namespace bake::sounds {
