@@ -119,11 +119,20 @@ TEST(SoundRecipe, SpeechTakesItsPitchAndSpeedFromTheRecipe) {
 }
 
 TEST(SoundRecipe, AMissingVoiceIsNamed) {
+    // A folder of programs where text2wave, as it does without its voice, reports success and writes nothing.
+    const TemporaryFolder voiceless;
+    WriteFile(voiceless.Location() / "text2wave", "#!/bin/sh\nexit 0\n");
+    std::filesystem::permissions(voiceless.Location() / "text2wave", std::filesystem::perms::owner_all);
     const std::string path = std::getenv("PATH");
-    setenv("PATH", "", 1);
-    const std::string failure = FailureOf([] { Hear("say: {language: russian, text: Приём}"); });
-    setenv("PATH", path.c_str(), 1);
-    EXPECT_THAT(failure, ::testing::HasSubstr("install the packages festival and festvox-ru"));
+    for (const auto& [folders, message] : std::to_array<std::pair<std::string, std::string_view>>({
+             {"", "install the packages festival and festvox-ru"},
+             {voiceless.Location().string() + ":" + path, "is festvox-ru installed?"},
+         })) {
+        setenv("PATH", folders.c_str(), 1);
+        const std::string failure = FailureOf([] { Hear("say: {language: russian, text: Приём}"); });
+        setenv("PATH", path.c_str(), 1);
+        EXPECT_THAT(failure, ::testing::HasSubstr(message)) << folders;
+    }
 }
 
 TEST(SoundRecipe, MistakesAreReportedWithTheirLine) {

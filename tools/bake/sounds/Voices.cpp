@@ -68,8 +68,10 @@ Recording SpeakRussian(const std::string& text) {
     WriteFile(words, text);
     const int result = Run({"text2wave", "-eval", "(voice_msu_ru_nsh_clunits)", "-o", wave, words});
     if (result == ENOENT) throw Fault("text2wave is missing; install the packages festival and festvox-ru");
-    if (result != 0) throw Fault("text2wave failed to speak \"{}\"; is festvox-ru installed?", text);
-    const Sound sound = Sound::Decode(ReadFile(wave).value_or(""), "what text2wave wrote");
+    // Without its voice, text2wave reports success and writes nothing.
+    const std::optional<std::string> bytes = ReadFile(wave);
+    if (result != 0 || !bytes) throw Fault("text2wave did not speak \"{}\"; is festvox-ru installed?", text);
+    const Sound sound = Sound::Decode(*bytes, "what text2wave wrote");
     if (sound.channels != 1) throw Fault("text2wave did not speak in mono");
     return FromSound(sound.samples, sound.rate);
 }
