@@ -200,6 +200,7 @@ TEST(SoundRecipe, MistakesAreReportedWithTheirLine) {
         {"level: -20, seconds: 1, noise: pink, loop: 0.2, low: 300", "close the loop last"},
         {"seconds: 1, sine: 440", "level"},
         {"level: -20, say: {text: Respond, speed: 3}", "'speed' must be"},
+        {"level: -20, say: {language: russian, text: '$(false) Приём'}", "cannot read some letter"},
     };
     for (const auto& [recipe, message] : cases) {
         const std::string yaml = fmt::format("parts: []\nA: {{{}}}", recipe);

@@ -68,9 +68,10 @@ Recording SpeakRussian(const std::string& text) {
     WriteFile(words, text);
     const int result = Run({"text2wave", "-eval", "(voice_msu_ru_nsh_clunits)", "-o", wave, words});
     if (result == ENOENT) throw Fault("text2wave is missing; install the packages festival and festvox-ru");
-    // Without its voice, text2wave reports success and writes nothing.
+    // Without its voice, text2wave reports success and writes no file; stuck on a letter, an empty one.
     const std::optional<std::string> bytes = ReadFile(wave);
     if (result != 0 || !bytes) throw Fault("text2wave did not speak \"{}\"; is festvox-ru installed?", text);
+    if (bytes->empty()) throw Fault("the Russian voice cannot read some letter or sign of \"{}\"", text);
     const Sound sound = Sound::Decode(*bytes, "what text2wave wrote");
     if (sound.channels != 1) throw Fault("text2wave did not speak in mono");
     return FromSound(sound.samples, sound.rate);
