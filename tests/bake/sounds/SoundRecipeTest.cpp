@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <complex>
+
 #include "bake/sounds/SoundRecipe.h"
 #include "bake/sounds/Track.h"
+#include "bake/sounds/Voices.h"
 #include "support/Stage.h"
 
 namespace bake::sounds {
@@ -82,6 +85,106 @@ TEST(SoundRecipe, SpeaksAnyTextInBothLanguagesTheSameEachTime) {
     }
 }
 
+/// The normalised autocorrelation at a lag.
+double Likeness(const Samples& samples, std::size_t lag) {
+    double both = 0;
+    double first = 0;
+    double second = 0;
+    for (std::size_t i = 0; i + lag < samples.size(); ++i) {
+        both += samples[i] * samples[i + lag];
+        first += Square(samples[i]);
+        second += Square(samples[i + lag]);
+    }
+    return both / std::sqrt(first * second);
+}
+
+/// The strongest frequency from `low` to `high`, to 10 Hz.
+float LoudestHz(const Samples& samples, float low, float high) {
+    float loudest = low;
+    double most = 0;
+    for (float hz = low; hz <= high; hz += 10) {
+        std::complex<double> sum;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            sum += double{samples[i]} * std::polar(1.0, double{fullTurn * hz * SecondsOf(i)});
+        }
+        if (std::abs(sum) > most) {
+            most = std::abs(sum);
+            loudest = hz;
+        }
+    }
+    return loudest;
+}
+
+TEST(SoundRecipe, QuickenedSpeechKeepsItsPitch) {
+    constexpr float voiceRate = 16000;
+    constexpr float seconds = 1.5F;
+    Recording tone{.rate = voiceRate};
+    for (int i = 0; i < static_cast<int>(seconds * voiceRate); ++i) {
+        tone.samples.push_back(0.5F * std::sin(fullTurn * 200 * static_cast<float>(i) / voiceRate));
+    }
+    for (const float speed : {1.0F, 1.3F, 0.7F}) {
+        const Samples heard = Retimed(tone, 0, speed);
+        EXPECT_NEAR(SecondsOf(heard.size()), seconds / speed, 0.01F) << speed;
+        const Samples middle = Between(heard, 0.1F, SecondsOf(heard.size()) - 0.1F);
+        EXPECT_NEAR(HzOf(middle), 200, 3) << speed;
+        // Frames laid out of step would cancel each other somewhere.
+        for (float from = 0; from + 0.05F < SecondsOf(middle.size()); from += 0.01F) {
+            EXPECT_NEAR(Loudness(Between(middle, from, from + 0.05F)), 0.5F / std::numbers::sqrt2_v<float>,
+                        0.02F)
+                << speed << " at " << from;
+        }
+    }
+}
+
+TEST(SoundRecipe, RaisedSpeechKeepsItsFormantsAndItsLength) {
+    constexpr float seconds = 1.5F;
+    const Recording voice{Hear("seconds: 1.5, throat: {hz: 100, rough: 0, breath: 0}, band: {hz: 700, q: 5}"),
+                          sampleRate};
+    for (const auto [semitones, speed] :
+         std::to_array<std::array<float, 2>>({{12, 1}, {3, 1}, {-5, 1}, {3, 1.3F}})) {
+        const Samples heard = Retimed(voice, semitones, speed);
+        EXPECT_NEAR(SecondsOf(heard.size()), seconds / speed, 0.01F) << semitones << " " << speed;
+        const Samples middle = Between(heard, 0.2F, SecondsOf(heard.size()) - 0.2F);
+        const float period = sampleRate / (100 * std::exp2(semitones / 12));
+        auto best = static_cast<std::size_t>(0.7F * period);
+        for (std::size_t lag = best; lag < static_cast<std::size_t>(1.4F * period); ++lag) {
+            if (Likeness(middle, lag) > Likeness(middle, best)) best = lag;
+        }
+        EXPECT_NEAR(static_cast<float>(best), period, 0.03F * period) << semitones << " " << speed;
+        EXPECT_GT(Likeness(middle, best), 0.8) << semitones << " " << speed;
+        EXPECT_NEAR(LoudestHz(middle, 300, 3000), 700, 120) << semitones << " " << speed;
+    }
+}
+
+TEST(SoundRecipe, SpeechTakesItsPitchAndSpeedFromTheRecipe) {
+    for (const char* line :
+         {"language: english, text: Can you hear me", "language: russian, text: Как слышно"}) {
+        const auto lengthOf = [&](std::string_view knobs) {
+            return SecondsOf(Hear(fmt::format("say: {{{}, {}}}", line, knobs)).size());
+        };
+        const float plain = lengthOf("pitch: 0");
+        EXPECT_NEAR(lengthOf("speed: 1.25") / plain, 0.8F, 0.03F) << line;
+        EXPECT_NEAR(lengthOf("pitch: 3") / plain, 1, 0.03F) << line;
+    }
+}
+
+TEST(SoundRecipe, AMissingVoiceIsNamed) {
+    // A folder of programs where text2wave, as it does without its voice, reports success and writes nothing.
+    const TemporaryFolder voiceless;
+    WriteFile(voiceless.Location() / "text2wave", "#!/bin/sh\nexit 0\n");
+    std::filesystem::permissions(voiceless.Location() / "text2wave", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    for (const auto& [folders, message] : std::to_array<std::pair<std::string, std::string_view>>({
+             {"", "install the packages festival and festvox-ru"},
+             {voiceless.Location().string() + ":" + path, "is festvox-ru installed?"},
+         })) {
+        setenv("PATH", folders.c_str(), 1);
+        const std::string failure = FailureOf([] { Hear("say: {language: russian, text: Приём}"); });
+        setenv("PATH", path.c_str(), 1);
+        EXPECT_THAT(failure, ::testing::HasSubstr(message)) << folders;
+    }
+}
+
 TEST(SoundRecipe, MistakesAreReportedWithTheirLine) {
     const std::pair<const char*, const char*> cases[]{
         {"level: -1, seconds: 1, sine: 440", "clips by 2.6 dB"},
@@ -96,6 +199,8 @@ TEST(SoundRecipe, MistakesAreReportedWithTheirLine) {
         {"level: -20, seconds: 1, noise: pink, speed: 0", "a speed must be"},
         {"level: -20, seconds: 1, noise: pink, loop: 0.2, low: 300", "close the loop last"},
         {"seconds: 1, sine: 440", "level"},
+        {"level: -20, say: {text: Respond, speed: 3}", "'speed' must be"},
+        {"level: -20, say: {language: russian, text: '$(false) Приём'}", "cannot read some letter"},
     };
     for (const auto& [recipe, message] : cases) {
         const std::string yaml = fmt::format("parts: []\nA: {{{}}}", recipe);
