@@ -13,6 +13,7 @@ function(import_library name)
 endfunction()
 
 import_library(bullet bullet)
+import_library(ebur128 libebur128)
 import_library(fmt fmt)
 import_library(freetype freetype2)
 import_library(gles glesv2)
