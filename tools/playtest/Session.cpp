@@ -1,5 +1,6 @@
 #include "playtest/Session.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -15,6 +16,12 @@ namespace {
 
 /// The yardstick is timed all through a run, so that a busy machine slows it as it does the frames.
 constexpr int framesPerYardstick = 8;
+
+/// A mix beyond full scale is clipped, as a 16-bit output would clip it.
+std::int16_t SampleOf(float mixed) {
+    constexpr float fullScale = 32767;
+    return static_cast<std::int16_t>(std::lround(std::clamp(mixed, -1.0F, 1.0F) * fullScale));
+}
 
 }  // namespace
 
@@ -32,7 +39,8 @@ Session::Session(Options wanted)
       faultListener([this](LogLevel level, std::string_view line) {
           if (level == LogLevel::fault && !fault) fault = line;
       }),
-      world(options.seed) {
+      world(options.seed),
+      recording{.rate = Mixer::recordingRate, .channels = 2} {
     if (options.dataFolder.empty()) options.dataFolder = ownDataFolder.emplace().Location();
     AddEngine(world, {.content = {ContentFolder::Baked(ProgramFolder() / "content"),
                                   ContentFolder::Baked(ProgramFolder() / "test-content")},
@@ -41,7 +49,7 @@ Session::Session(Options wanted)
                                    .deepLink = options.deepLink},
                       .screenWidth = options.width,
                       .screenHeight = options.height,
-                      .audio = options.listen ? AudioOutput::memory : AudioOutput::none});
+                      .audio = Hears() ? AudioOutput::memory : AudioOutput::none});
     game::AddGame(world);
     if (options.draw) GetPainter().renderer.WarmUp();
 }
@@ -75,8 +83,7 @@ void Session::RunFrame(float seconds) {
     const auto& scenes = world.Use<Scenes>();
     const int changesBefore = scenes.Changes();
     const double simulated = Milliseconds([&] { world.RunFrame(seconds); });
-    if (options.listen)
-        std::ranges::copy(world.Use<Mixer>().Record(world.clock.realDelta), std::back_inserter(heard));
+    if (Hears()) Hear(world.Use<Mixer>().Record(world.clock.realDelta));
     ++stats.frames;
     if (scenes.Changes() != changesBefore) {
         // A load is over when its first picture is there.
@@ -87,6 +94,19 @@ void Session::RunFrame(float seconds) {
     if (!options.draw) return;
     if (stats.draw.size() % framesPerYardstick == 0) stats.yardstick.push_back(TimeYardstick());
     stats.draw.push_back(TimeDrawing());
+}
+
+void Session::Hear(const std::vector<Vec2>& mixed) {
+    if (options.listen) std::ranges::copy(mixed, std::back_inserter(heard));
+    if (options.record.empty()) return;
+    for (const Vec2 both : mixed) {
+        recording.samples.push_back(SampleOf(both.x));
+        recording.samples.push_back(SampleOf(both.y));
+    }
+}
+
+void Session::SaveRecording() const {
+    if (!options.record.empty()) WriteFile(options.record, recording.Encode());
 }
 
 double Session::TimeYardstick() {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/Sound.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -25,6 +26,7 @@ struct Options {
     int height = 720;
     bool draw = false;         ///< Every frame, and not just for screenshots.
     bool listen = false;       ///< Mix the sound of every frame; see `Session::TakeSound`.
+    Path record;               ///< Where `Session::SaveRecording` writes all that was heard, if anywhere.
     bool fingersOnly = false;  ///< Refuse the commands that reach in.
 };
 
@@ -62,12 +64,19 @@ public:
     /// What was heard since the last call: left and right, at `Mixer::recordingRate`.
     std::vector<Vec2> TakeSound() { return std::exchange(heard, {}); }
 
+    /// How much is recorded: the time since the first frame, to the nearest sample.
+    double RecordedSeconds() const { return recording.Seconds(); }
+    /// A stereo WAV file of 16-bit samples, if `Options::record` names one.
+    void SaveRecording() const;
+
     /// For what scripts do at random; the game's own dice stay untouched.
     Random dice;
 
 private:
     struct Painter;
 
+    bool Hears() const { return options.listen || !options.record.empty(); }
+    void Hear(const std::vector<Vec2>& mixed);
     Painter& GetPainter();
     double TimeYardstick();
     double TimeDrawing();
@@ -80,6 +89,7 @@ private:
     std::unique_ptr<Painter> painter;
     Stats stats;
     std::vector<Vec2> heard;
+    Sound recording;
 };
 
 }  // namespace playtest

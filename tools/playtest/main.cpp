@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view usage =
     "usage: playtest [--data DIR] [--language ru|en] [--fps N] [--seed N] [--size WxH] [--draw] "
-    "[--fingers-only] SCRIPT|-";
+    "[--fingers-only] [--record FILE.wav] SCRIPT|-";
 
 template <class Number>
 Number NumberFrom(std::string_view text, Number least, Number most) {
@@ -26,6 +26,8 @@ void ReadOption(Options& options, std::string_view name, std::string_view value)
     constexpr int longestSide = 8192;
     if (name == "--data") {
         options.dataFolder = value;
+    } else if (name == "--record") {
+        options.record = value;
     } else if (name == "--language") {
         options.language = value;
     } else if (name == "--fps") {
@@ -65,7 +67,11 @@ std::optional<std::string> Run(std::span<char*> arguments) {
     if (scriptName != "-" && (!file || std::filesystem::is_directory(scriptName)))
         return "cannot read " + scriptName;
     Session session(std::move(options));
-    return RunScript(session, scriptName == "-" ? std::cin : file, scriptName, std::cout);
+    std::optional<std::string> failure =
+        RunScript(session, scriptName == "-" ? std::cin : file, scriptName, std::cout);
+    // Also after a failure: what was heard up to it may tell why.
+    session.SaveRecording();
+    return failure;
 }
 
 }  // namespace

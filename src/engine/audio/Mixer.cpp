@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -53,7 +54,11 @@ float Mixer::Parameter(std::string_view name) const {
 
 std::vector<Vec2> Mixer::Record(float seconds) {
     if (!speakers) throw Fault("there is no sound output to record");
-    return speakers->Render(static_cast<int>(std::lround(seconds * recordingRate)));
+    // Rounded from the running total, not call by call: at 120 frames a second each frame holds 367.5
+    // samples, and rounding each would put the sound ahead of the clock by a second in twelve minutes.
+    recordedSeconds += seconds;
+    const long long due = std::llround(recordedSeconds * recordingRate);
+    return speakers->Render(static_cast<int>(due - std::exchange(recordedFrames, due)));
 }
 
 bool Mixer::Playback::Loops() const { return !once && source->loop; }

@@ -32,7 +32,8 @@ public:
     void SetParameter(std::string_view name, float decibels);
     float Parameter(std::string_view name) const;
 
-    /// Mixes the next stretch of `AudioOutput::memory`: left and right, at `recordingRate` a second.
+    /// Mixes the next stretch of `AudioOutput::memory`: left and right, at `recordingRate` a second. The
+    /// lengths add up: all that was recorded lasts as long as the seconds asked for, to the nearest sample.
     std::vector<Vec2> Record(float seconds);
     static constexpr int recordingRate = 44100;
 
@@ -66,6 +67,8 @@ private:
     std::vector<const AudioListener*> listeners;
     long long started = 0;
     float masterDecibels = 0;
+    double recordedSeconds = 0;
+    long long recordedFrames = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
@@ -41,6 +42,18 @@ bool IsIn(ALuint source, ALint wanted) {
     ALint state = 0;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == wanted;
+}
+
+/// For recordings: the library's own default, where a user's settings may choose another. Their stereo
+/// encoding, volume adjustment and limiter still reach a recording: no attribute of the device holds them
+/// off.
+ALint LinearResampler() {
+    const ALint count = alGetInteger(AL_NUM_RESAMPLERS_SOFT);
+    for (ALint resampler = 0; resampler < count; ++resampler) {
+        if (std::string_view(alGetStringiSOFT(AL_RESAMPLER_NAME_SOFT, resampler)) == "Linear")
+            return resampler;
+    }
+    return alGetInteger(AL_DEFAULT_RESAMPLER_SOFT);
 }
 
 void Empty(ALuint source) {
@@ -78,9 +91,11 @@ Speakers::Speakers(std::unique_ptr<Device> opened) : device(std::move(opened)) {
     alDistanceModel(AL_NONE);
     alGenFilters(1, &lowPass);
     alFilteri(lowPass, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    const ALint resampler = device->inMemory ? LinearResampler() : -1;
     for (Channel& channel : channels) {
         alGenSources(1, &channel.source);
         alSourcef(channel.source, AL_SOURCE_RADIUS, sourceRadius);
+        if (resampler >= 0) alSourcei(channel.source, AL_SOURCE_RESAMPLER_SOFT, resampler);
     }
 }
 

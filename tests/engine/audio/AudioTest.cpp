@@ -147,6 +147,17 @@ TEST_F(Hearing, TheBackgroundPausesUntilTheNextFrame) {
     EXPECT_GT(Listen().x, audible);
 }
 
+TEST_F(Hearing, ARecordingKeepsTimeWithTheClockAtAnyFrameRate) {
+    for (const int framesPerSecond : {30, 60, 120, 144}) {
+        SCOPED_TRACE(framesPerSecond);
+        std::size_t recorded = 0;
+        for (int frame = 0; frame < 10 * framesPerSecond; ++frame) {
+            recorded += mixer.Record(1.0F / static_cast<float>(framesPerSecond)).size();
+        }
+        EXPECT_EQ(recorded, 10 * Mixer::recordingRate);
+    }
+}
+
 class AnyOutput : public AudioStage, public ::testing::WithParamInterface<AudioOutput> {
 protected:
     AnyOutput() : AudioStage(GetParam()) {}
