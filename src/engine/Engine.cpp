@@ -18,7 +18,7 @@
 
 namespace engine {
 
-void EnterBackground(World& world) { world.services.Tell(&Service::OnBackground); }
+void EnterBackground(World& world) { world.EnterBackground(); }
 
 // Services take their turns within a frame in this order.
 void AddEngine(World& world, const EngineOptions& options) {

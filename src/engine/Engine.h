@@ -26,7 +26,7 @@ void AddEngine(World& world, const EngineOptions& options);
 
 /// For hosts: the program leaves the screen, perhaps for good. Fingers, keys and gamepads let go, the sound
 /// pauses and the preferences are written. The host runs no frames until the program is back, and then one as
-/// long as the time away, which the world cuts short.
+/// long as the time away, which the world counts as an ordinary frame.
 void EnterBackground(World& world);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/world/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Hash.h"
 #include "engine/world/Lifecycle.h"
@@ -33,8 +34,9 @@ World::~World() { lifecycle->Clear(*root, true); }
 
 void World::RunFrame(float realSeconds) {
     ++clock.frame;
-    clock.realDelta = std::clamp(realSeconds, 0.0F, Clock::longestFrame);
-    clock.delta = clock.realDelta * clock.scale;
+    // Time spent away is neither play nor rest: the frame that returns counts as long as the one before it.
+    if (!std::exchange(away, false)) clock.realDelta = realSeconds > 0 ? realSeconds : 0.0F;
+    clock.delta = std::min(clock.realDelta, Clock::longestFrame) * clock.scale;
     clock.realTime += clock.realDelta;
     clock.time += clock.delta;
 
@@ -49,6 +51,11 @@ void World::RunFrame(float realSeconds) {
     lifecycle->RunAfterFrame();
     lifecycle->Reap();
     services.Tell(&Service::OnFrameEnd);
+}
+
+void World::EnterBackground() {
+    away = true;
+    services.Tell(&Service::OnBackground);
 }
 
 void World::RunPhysicsSteps() {

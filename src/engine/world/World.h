@@ -23,8 +23,13 @@ public:
     ~World();
 
     /// Loads, input, physics steps, frame callbacks, routines and delayed calls, animation, after-frame
-    /// callbacks, destruction. Drawing is the host's to do afterwards.
+    /// callbacks, destruction. Drawing is the host's to do afterwards. Real time takes the frame whole; game
+    /// time takes at most `Clock::longestFrame` of it.
     void RunFrame(float realSeconds);
+
+    /// The program leaves the screen: the services let go, and the next frame, whenever it comes, counts as
+    /// long as the last one did.
+    void EnterBackground();
 
     /// The nameless parent of the objects at the top of the scene.
     SceneObject& Root() const { return *root; }
@@ -76,6 +81,7 @@ private:
     std::unique_ptr<Lifecycle> lifecycle;
     std::unique_ptr<Scheduler> scheduler;
     double unsteppedTime = 0;
+    bool away = false;
 };
 
 }  // namespace engine

@@ -50,10 +50,11 @@ TEST_F(LifecycleTest, AReferenceToADestroyedObjectIsEmptyAndItsUseEndsOneCallbac
     EXPECT_THAT(log.TakeFaults(), ElementsAre("Room/A:Probe: an empty reference was used"));
 }
 
-TEST_F(LifecycleTest, ScaleZeroStopsPhysicsButNotFramesAndALongFrameIsCapped) {
+TEST_F(LifecycleTest, ScaleZeroStopsPhysicsButNotFramesAndALongFrameIsCappedInGameTime) {
     LoadScene("[{name: A, Probe: {talkative: true}}]");
     world.RunFrame(10);
     EXPECT_EQ(log.Count("A step"), 16);
+    EXPECT_DOUBLE_EQ(world.clock.realTime, 10);
     Heard();
     world.clock.scale = 0;
     world.RunFrame(0.1F);

@@ -33,6 +33,29 @@ TEST_F(WaitingTest, OnlyRealTimeWaitsEndWhileTimeIsStopped) {
     EXPECT_EQ(Heard(), "A waits, A real");
 }
 
+// Game time takes a third of a second of a long frame, and real time all of it. Time spent in the background
+// is neither: the frame back counts as long as the one before.
+TEST_F(WaitingTest, ALongFrameCountsWholeInRealTimeAndTheReturnFromTheBackgroundAsAnOrdinaryFrame) {
+    probe->SayAfter(1, "game");
+    probe->SayAfterReal(1, "real");
+    world.RunFrame(1.5F);
+    EXPECT_EQ(Heard(), "A waits, A real");
+    EXPECT_FLOAT_EQ(world.clock.realDelta, 1.5F);
+    EXPECT_FLOAT_EQ(world.clock.delta, Clock::longestFrame);
+
+    probe->SayAfterReal(1, "back");
+    RunFrames();
+    const double realTime = world.clock.realTime;
+    const double time = world.clock.time;
+    world.EnterBackground();
+    world.RunFrame(60);
+    EXPECT_EQ(Heard(), "");
+    EXPECT_NEAR(world.clock.realTime - realTime, 1.0 / 60, 1e-6);
+    EXPECT_NEAR(world.clock.time - time, 1.0 / 60, 1e-6);
+    RunFor(1);
+    EXPECT_EQ(Heard(), "A game, A back");
+}
+
 TEST_F(WaitingTest, DeactivatingEndsRoutinesButNotTasksOrCalls) {
     probe->SayAfter(0.1F, "routine");
     probe->SayAfterReal(0.1F, "task");

@@ -11,15 +11,17 @@ protected:
     void PutPlayer(float x, float z) const { Object("Player").SetPosition({x, 0.82F, z}); }
 };
 
-TEST_F(Boss, HalfAPointKeepsItAliveAndNoneEndsItOnceOpeningTheWayOn) {
+TEST_F(Boss, HalfAPointKeepsItAliveAndNoneEndsItOnceStoppingTheMusicAndOpeningTheWayOn) {
     Play(R"(set "No Hatch".layer 11
             expect Markers.markerState == false
             set Demonspor.HP 0.5
             frames 2
             expect Boss.active == true
+            expect "Battle Music":AudioSource.isPlaying == true
             set Demonspor.HP 0
             frames 1
             expect Boss.active == false
+            expect "Battle Music":Drosk1SoundScript.IsDead == true
             expect "No Hatch".layer == 0
             expect Markers.markerState == true
             expect Markers.markerTarget.name == "Ann"
@@ -28,7 +30,9 @@ TEST_F(Boss, HalfAPointKeepsItAliveAndNoneEndsItOnceOpeningTheWayOn) {
             set Boss.active true
             frames 2
             expect PlayerStats.amountEnemiesKilled == 1
-            expect events["Kill_Enemy"] == 1)");
+            expect events["Kill_Enemy"] == 1
+            until "Battle Music":AudioSource.isPlaying == false 3)");
+    EXPECT_THAT(FlatEvents(), testing::Contains(R"(Kill_Enemy Enemy_Name "Demonspore")"));
 }
 
 TEST_F(Boss, ThePlayersDeathEndsItsAttackButNotItsGaze) {

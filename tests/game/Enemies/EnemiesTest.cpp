@@ -124,7 +124,12 @@ TEST_F(EnemiesTest, TheRosterPutsBackTheLivingAndLeavesACorpseAlone) {
     Play("expect Ann:Zombie.activeState == false");
     EXPECT_EQ(Object("Ann").Position(), fallen);
     EXPECT_NEAR(Object("Bob").Position().x, -9, 0.1F);
-    Play("wait 8\ncall Enemies.ResetEnemiesPosition");
+
+    // Once the body is gone its slot is empty, and a reset passes it by and still puts the living back.
+    Play("wait 8\nexpect count(Zombie) == 2\nexpect Enemies.enemies[0] == none");
+    EXPECT_GT(Object("Bob").Position().x, -8.5F);
+    Play("call Enemies.ResetEnemiesPosition");
+    EXPECT_NEAR(Object("Bob").Position().x, -9, 0.1F);
 }
 
 TEST_F(EnemiesTest, TheSawCutsAlikeAtAnyFrameRate) {

@@ -3,7 +3,10 @@
 namespace game {
 namespace {
 
-using PlayerStatsTest = GameTest;
+class PlayerStatsTest : public GameTest {
+protected:
+    float TimerSeconds() { return std::stof(Play("get PlayerStats.seconds")); }
+};
 
 TEST_F(PlayerStatsTest, TheScoreFollowsTheCountersAndTheTimeBand) {
     struct Case {
@@ -44,6 +47,19 @@ TEST_F(PlayerStatsTest, TheTimerRunsThroughAPauseAndCarriesIntoHours) {
             call PlayerStats.PausePlayerTimer
             wait 1
             expect PlayerStats.seconds == 0)");
+}
+
+// However long its frames, play counts whole; a stay in the background counts as one ordinary frame.
+TEST_F(PlayerStatsTest, TheTimerTakesEachFrameWholeButNotTheTimeAway) {
+    for (const int rate : {2, 30, 120}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", rate));
+        options.framesPerSecond = rate;
+        Restart();
+        Play("load \"Test Room\"\nset PlayerStats.seconds 0\nwait 12");
+        EXPECT_NEAR(TimerSeconds(), 12, 0.01F);
+        Play("background 60");
+        EXPECT_NEAR(TimerSeconds(), 12 + 1.0F / static_cast<float>(rate), 0.01F);
+    }
 }
 
 TEST_F(PlayerStatsTest, APartialSaveKeepsTheStoredKills) {

@@ -203,6 +203,25 @@ TEST_F(Shopping, TheOfferPaysOnceAndReturnsAfterHalfAnHourOfPause) {
     ExpectMoney(300);
 }
 
+// The rest counts each second of a slow frame rate, and none of a stay in the background.
+TEST_F(Shopping, TheOffersRestCountsRealTimeAtAnyFrameRateButNotTheTimeAway) {
+    for (const int rate : {2, 30}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", rate));
+        options.framesPerSecond = rate;
+        Restart();
+        OpenShop(0);
+        Play(R"(set Shop.amountWatchedADSGetMoney 19
+                tap Watch
+                expect Countdown:Label.text == "29:59"
+                wait 12
+                expect Countdown:Label.text == "29:47"
+                background 60
+                expect Countdown:Label.text == "29:47"
+                wait 1
+                expect Countdown:Label.text == "29:46")");
+    }
+}
+
 TEST_F(Shopping, AProcessKilledRightAfterAPurchaseHasStoredAllOfIt) {
     OpenShop(100);
     const pid_t child = fork();

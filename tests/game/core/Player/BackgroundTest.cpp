@@ -46,7 +46,7 @@ TEST_F(BackgroundTest, WhatWasSavedIsOnDiskAndNoFingerIsLeftHolding) {
     EXPECT_GT(turned, 1.0F);
     const double before = GetWorld().clock.realTime;
     Play("background 5");
-    EXPECT_NEAR(GetWorld().clock.realTime - before, Clock::longestFrame, 1e-6) << "one frame, cut short";
+    EXPECT_NEAR(GetWorld().clock.realTime - before, session->FrameSeconds(), 1e-6) << "one ordinary frame";
     EXPECT_EQ(StoredOnDisk("Opened Case 9"), "Opened Case 9");
 
     // The host forgets the fingers; a script may still move them, as a window never would.

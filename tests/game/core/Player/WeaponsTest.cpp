@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "game/Enemies/Zombie.h"
 #include "game/core/Inventory/PlayerInventory.h"
 #include "support/GameTest.h"
@@ -191,6 +192,44 @@ TEST_F(Weapons, TheChainsawCutsABarricadeAndStopsWhenItsFuelIsGone) {
             expect PlayerTrigger.attackState == false)");
     EXPECT_NEAR(Inventory().amountСhainsawFuel, 5, 0.5);
     Play("hold \"Chainsaw Attack Button\" 1\nexpect PlayerInventory.amountСhainsawFuel == 0");
+}
+
+// The blade's ray starts at its tip and is 0.55 long: a hit box just within it is cut and sparks, one just
+// beyond is not, while the run burns its fuel all the same. The tip is measured while the saw runs, thrust
+// into the middle of the view.
+TEST_F(Weapons, TheSawCutsOnlyWithinItsBladesReachOfTheTip) {
+    struct Case {
+        float gap;
+        bool cut;
+    };
+    for (const auto& [gap, cut] : {Case{0.5F, true}, Case{0.6F, false}}) {
+        SCOPED_TRACE(fmt::format("{} beyond the tip", gap));
+        Begin("Сhainsaw");
+        Play(R"(expect "Hands/Сhainsaw":Сhainsaw.raycastDistance == 0.55
+                spawn Standing 0 0 3
+                set "Hands/Сhainsaw":Сhainsaw.cuttingBarricadeState true
+                call "Hands/Сhainsaw":Сhainsaw.AttackStart
+                wait 0.5
+                expect Zombie.amountHealth == 100)");
+        const Vec3 tip = Object("Hands/Сhainsaw/Lift/Pose/Cut").Position();
+        const Vec3 ahead = Object("Hands/Сhainsaw").Forward();
+        EXPECT_LT(glm::distance(tip, Object("Hands/Сhainsaw/Lift/Pose/Sparks").Position()), 0.1F)
+            << "where the blade ends, and sparks";
+        const auto nearest = [&] { return GetWorld().Use<Physics>().CastRay(tip, ahead, 5, LayerMask{7}); };
+        ASSERT_TRUE(nearest());
+        SceneObject& zombie = Object("Standing");
+        zombie.SetPosition(zombie.Position() + ahead * (gap - nearest()->distance));
+        Play("frames 1");
+        ASSERT_NEAR(nearest()->distance, gap, 0.005F);
+
+        const float fuel = Inventory().amountСhainsawFuel;
+        Play(R"(wait 0.5
+                expect Zombie.amountHealth {} 100
+                expect Hands/Сhainsaw/Lift/Pose/Sparks:Particles.isPlaying == {}
+                expect PlayerTrigger.attackState == true)",
+             cut ? "<" : "==", cut);
+        EXPECT_NEAR(fuel - Inventory().amountСhainsawFuel, 5, 0.2F);
+    }
 }
 
 // A fast chain on a loop of three: each link reaches its waypoint at once, and the fourth always finds the
