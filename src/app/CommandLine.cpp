@@ -28,17 +28,14 @@ void ParseSize(std::string_view text, engine::WindowOptions& window) {
     window.height = *height;
 }
 
+/// In a file of its own, which `play --help` shows without a build.
+constexpr std::pair<std::string_view, std::string_view> helpTexts[] = {
+#include "Help.inc"
+};
+
 }  // namespace
 
-const std::string_view CommandLine::usage = R"(usage: vaskor24 [OPTION...] [LINK]
-  --size WxH    the window's size in pixels (default 1280x720)
-  --fullscreen  fill the screen
-  --data DIR    keep saves and reports there (default ~/.local/share/vaskor24)
-  --help        show this text
-  LINK          the deep link that the game is opened with
-
-The mouse is a finger: drag on the right half to look, and press the buttons. W, A, S and D walk.
-)";
+const std::string_view CommandLine::usage = helpTexts[0].second;
 
 CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
     CommandLine line;

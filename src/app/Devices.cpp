@@ -24,6 +24,11 @@ Vec2 HeldDirection() {
     return {held[SDL_SCANCODE_D] - held[SDL_SCANCODE_A], held[SDL_SCANCODE_W] - held[SDL_SCANCODE_S]};
 }
 
+bool RunHeld() {
+    const Uint8* held = SDL_GetKeyboardState(nullptr);
+    return held[SDL_SCANCODE_LSHIFT] != 0 || held[SDL_SCANCODE_RSHIFT] != 0;
+}
+
 bool IsTouchPad(SDL_TouchID device) {
     const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
     return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
@@ -51,7 +56,7 @@ Devices::~Devices() {
 void Devices::Poll() {
     if (inBackground) SDL_WaitEventTimeout(nullptr, backgroundWaitMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
-    if (!inBackground) keyStick.Push(HeldDirection());
+    if (!inBackground) keyStick.Push(HeldDirection(), RunHeld());
 }
 
 void Devices::Handle(const SDL_Event& event) {

@@ -1,6 +1,8 @@
 #include "app/KeyStick.h"
 
 #include "engine/ui/Grips.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/TouchArea.h"
 #include "engine/world/Screen.h"
 
 namespace app {
@@ -12,27 +14,43 @@ using namespace engine;
 constexpr Vec2 restingPlace{0.25F, 0.5F};
 constexpr float reach = 0.1F;
 
+constexpr std::string_view runButton = "Run Button";
+
+/// A control, and where the finger lands on it.
+struct Hold {
+    Control* control = nullptr;
+    Vec2 pixel{0};
+};
+
 /// Only a bare touch area will do: a key must not press whatever button an open window has in that place.
-TouchArea* BareAreaAt(const World& world, Vec2 pixel) {
+Hold StickAt(const World& world, Vec2 pixel) {
     Control* control = LandingAt(world, pixel).control;
-    return control && typeid(*control) == typeid(TouchArea) ? static_cast<TouchArea*>(control) : nullptr;
+    return {control && typeid(*control) == typeid(TouchArea) ? control : nullptr, pixel};
+}
+
+Hold RunButton(const World& world) {
+    const SceneObject* button = world.FindByName(runButton);
+    const std::optional<Vec2> spot = button ? FindFingerSpot(*button).pixel : std::nullopt;
+    return spot ? Hold{LandingAt(world, *spot).control, *spot} : Hold{};
 }
 
 }  // namespace
 
-void KeyStick::Push(Vec2 direction) {
+void KeyStick::Push(Vec2 direction, bool run) {
     auto& touches = world.Use<Touches>();
     const Vec2 screen = world.Use<Screen>().Size();
     const Vec2 rest = restingPlace * screen;
-    TouchArea* wanted = direction == Vec2(0) ? nullptr : BareAreaAt(world, rest);
+    Hold wanted = run ? RunButton(world) : Hold{};
+    const bool steering = !wanted.control && direction != Vec2(0);
+    if (steering) wanted = StickAt(world, rest);
 
-    // Landing anew after a window, a scene change or a stay in the background lets a held key walk on.
-    if (!wanted || wanted != area.Get() || !wanted->IsHeld()) {
+    // Landing anew after a window, a scene change or a stay in the background lets a held key go on.
+    if (!wanted.control || wanted.control != held.Get() || !wanted.control->IsHeld()) {
         touches.Up(finger);
-        area = wanted;
-        if (wanted) touches.Down(finger, rest);
+        held = wanted.control;
+        if (wanted.control) touches.Down(finger, wanted.pixel);
     }
-    if (wanted) touches.Move(finger, rest + glm::normalize(direction) * reach * screen.y);
+    if (steering && wanted.control) touches.Move(finger, rest + glm::normalize(direction) * reach * screen.y);
 }
 
 }  // namespace app

@@ -1,10 +1,17 @@
 #include "app/Play.h"
 
+#include <SDL.h>
+
+#include <climits>
+
 #include "app/Devices.h"
 #include "app/FrameClock.h"
 #include "app/System.h"
 #include "engine/Engine.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Texture.h"
 #include "engine/platform/AppSdk.h"
 #include "engine/platform/Application.h"
 #include "engine/renderer/Renderer.h"
@@ -17,6 +24,24 @@ using namespace engine;
 
 std::uint64_t FreshSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+constexpr std::string_view iconAddress = "UI/Window Icon";
+
+/// For the desktop's title bar and its list of windows. Without it the game still plays.
+void ShowIcon(World& world, const Display& display) {
+    auto& assets = world.Use<Assets>();
+    if (!assets.Has<Texture>(iconAddress))
+        return Log("the window has no icon: there is no \"{}\"", iconAddress);
+    const Asset<Texture> icon = assets.Take<Texture>(iconAddress);
+    // SDL copies the pixels, which it only reads.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<Texel*>(icon->texels.data()), icon->width, icon->height, CHAR_BIT * sizeof(Texel),
+            icon->width * static_cast<int>(sizeof(Texel)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface) return LogError("the window has no icon: {}", SDL_GetError());
+    SDL_SetWindowIcon(display.Handle(), surface.get());
 }
 
 void RunFrames(World& world, Display& display) {
@@ -60,6 +85,7 @@ void Play(const CommandLine& commandLine) {
     game::AddGame(world);
     try {
         world.Use<Scenes>().LoadNow(game::firstScene);
+        ShowIcon(world, display);
         RunFrames(world, display);
     } catch (const std::exception& error) {
         world.Use<AppSdk>().ReportUncaught(error.what());

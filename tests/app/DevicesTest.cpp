@@ -5,6 +5,7 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/PlatformModule.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiModule.h"
 #include "engine/world/Screen.h"
 #include "support/Stage.h"
@@ -27,6 +28,7 @@ protected:
   Canvas: {}
   children:
     - {name: Move Area, TouchArea: {}}
+    - {name: Run Button, Rect: {anchor: bottomLeft, at: [20, 150], size: [40, 40]}, Button: {}}
     - {name: Window, active: false, Button: {}}
 )");
     }
@@ -85,7 +87,7 @@ TEST_F(DevicesTest, TheBackgroundCancelsFingersUntilTheyLandAgain) {
 TEST_F(DevicesTest, KeysSteerAFingerThatLeavesButtonsAloneAndComesBackAfterThem) {
     KeyStick stick(world, 1);
     const auto push = [&](Vec2 direction) {
-        stick.Push(direction);
+        stick.Push(direction, false);
         return NextTouches();
     };
     EXPECT_EQ(push({0, 1}), "1 began 100,100; 1 moved 100,120; ");
@@ -98,6 +100,37 @@ TEST_F(DevicesTest, KeysSteerAFingerThatLeavesButtonsAloneAndComesBackAfterThem)
     Object("Window").SetActive(false);
     EXPECT_EQ(push({0, 1}), "1 began 100,100; 1 moved 100,120; ");
     EXPECT_EQ(push({0, 0}), "1 ended 100,120; ");
+}
+
+// Shift takes the stick's finger to the run button, as a thumb would, and leaves the mouse to look.
+TEST_F(DevicesTest, ShiftHoldsTheRunButtonWithTheKeysFingerWhileItCanBeReached) {
+    KeyStick stick(world, 1);
+    struct Step {
+        Vec2 direction;
+        bool run;
+        const char* window;  ///< What is shown or hidden before it.
+        const char* touches;
+        bool running;  ///< Whether the run button holds a finger afterwards.
+    };
+    const Step steps[] = {
+        {{0, 1}, false, "", "1 began 100,100; 1 moved 100,120; ", false},
+        {{0, 1}, true, "", "1 ended 100,120; 1 began 11,47; ", true},
+        {{1, 0}, true, "", "1 stationary 11,47; ", true},
+        {{0, 0}, true, "Window", "1 ended 11,47; ", false},
+        {{0, 0}, true, "-Window", "1 began 11,47; ", true},
+        {{0, 1}, true, "-Run Button", "1 ended 11,47; 1 began 100,100; 1 moved 100,120; ", false},
+        {{0, 1}, true, "Run Button", "1 ended 100,120; 1 began 11,47; ", true},
+        {{0, 1}, false, "", "1 ended 11,47; 1 began 100,100; 1 moved 100,120; ", false},
+        {{0, 0}, false, "", "1 ended 100,120; ", false},
+    };
+    int number = 0;
+    for (const auto& [direction, run, window, touches, running] : steps) {
+        const std::string_view shown = window;
+        if (!shown.empty()) Object(shown.substr(shown.starts_with('-'))).SetActive(!shown.starts_with('-'));
+        stick.Push(direction, run);
+        EXPECT_EQ(NextTouches(), touches) << "step " << ++number;
+        EXPECT_EQ(Get<Button>("Run Button").IsHeld(), running) << "step " << number;
+    }
 }
 
 TEST_F(DevicesTest, AGamepadsButtonsGoByPlaceAndItsStickUpwardsAndOutOfTheDeadZone) {

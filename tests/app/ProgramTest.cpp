@@ -57,6 +57,26 @@ TEST_F(ProgramTest, WrongArgumentsGiveOneLineAndAFailure) {
     EXPECT_THAT(output, HasSubstr("--fullscreen"));
 }
 
+// A copy of the `play` script with no sources and no list of packages beside it: it can neither install nor
+// build.
+TEST_F(ProgramTest, PlayShowsTheProgramsHelpWithoutBuildingAndBuildsForAllElse) {
+    const Path project = folder.Location() / "project";
+    for (const char* file : {"play", "scripts/common.sh", "src/app/help/usage.txt"}) {
+        std::filesystem::create_directories((project / file).parent_path());
+        std::filesystem::copy(Path(SOURCE_FOLDER) / file, project / file);
+    }
+    ASSERT_EQ(Run("play --help"), 0);
+    const std::string help = output;
+    EXPECT_THAT(help, HasSubstr("Shift runs"));
+    for (const char* arguments : {"--help", "-h", "--size 640x480 --help"}) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(Run(fmt::format("bash project/play {} >output 2>&1", arguments)), 0);
+        EXPECT_EQ(output, help);
+    }
+    EXPECT_NE(Run("bash project/play --size 640x480 >output 2>&1"), 0);
+    EXPECT_THAT(output, HasSubstr("Building (release)"));
+}
+
 TEST_F(ProgramTest, AnUnfitMachineGivesOneLineAndAFailure) {
     ExpectRefusal("unset SDL_VIDEODRIVER; play", "no display");
     ExpectRefusal("export MESA_GLES_VERSION_OVERRIDE=2.0; play", "OpenGL ES 3.0");

@@ -83,6 +83,8 @@ void Session::RunFrame(float seconds) {
     const auto& scenes = world.Use<Scenes>();
     const int changesBefore = scenes.Changes();
     const double simulated = Milliseconds([&] { world.RunFrame(seconds); });
+    if (options.hashEvery > 0 && world.clock.frame % options.hashEvery == 0)
+        *options.hashOutput << "frame " << world.clock.frame << ' ' << world.Hash() << '\n';
     if (Hears()) Hear(world.Use<Mixer>().Record(world.clock.realDelta));
     ++stats.frames;
     if (scenes.Changes() != changesBefore) {

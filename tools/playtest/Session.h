@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -28,6 +29,10 @@ struct Options {
     bool listen = false;       ///< Mix the sound of every frame; see `Session::TakeSound`.
     Path record;               ///< Where `Session::SaveRecording` writes all that was heard, if anywhere.
     bool fingersOnly = false;  ///< Refuse the commands that reach in.
+    /// After every so many frames, "frame N HASH" with the `hash` of that moment, so that two runs that
+    /// should be one can be compared along the way; 0 for never.
+    int hashEvery = 0;
+    std::ostream* hashOutput = &std::cout;
 };
 
 /// One run of the whole game, on a simulated clock and without a window.

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <span>
 
 #include "engine/base/Heap.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr std::string_view usage =
     "usage: playtest [--data DIR] [--language ru|en] [--fps N] [--seed N] [--size WxH] [--draw] "
-    "[--fingers-only] [--record FILE.wav] SCRIPT|-";
+    "[--fingers-only] [--record FILE.wav] [--hash-every N] SCRIPT|-";
 
 template <class Number>
 Number NumberFrom(std::string_view text, Number least, Number most) {
@@ -32,6 +33,8 @@ void ReadOption(Options& options, std::string_view name, std::string_view value)
         options.language = value;
     } else if (name == "--fps") {
         options.framesPerSecond = NumberFrom(value, 1, 1000);
+    } else if (name == "--hash-every") {
+        options.hashEvery = NumberFrom(value, 1, std::numeric_limits<int>::max());
     } else if (name == "--seed") {
         options.seed = NumberFrom<std::uint64_t>(value, 0, UINT64_MAX);
     } else if (const std::size_t cross = value.find('x');

@@ -107,5 +107,24 @@ TEST_F(ScriptTest, OneSeedGivesOneRunWhetherItIsDrawnOrNot) {
     EXPECT_NE(run(8, ""), first);
 }
 
+// Two runs that should be one are compared along the way, so each line must be the whole hash of its frame.
+TEST_F(ScriptTest, HashEveryPrintsTheHashOfEveryNthFrame) {
+    const auto hashAfter = [&](int frames) {
+        options.hashEvery = 0;
+        Reinstall();
+        return Play("frames {}\nhash", frames);
+    };
+    const std::string first = hashAfter(40);
+    const std::string second = hashAfter(80);
+    ASSERT_NE(first, second);
+
+    std::ostringstream trace;
+    options.hashEvery = 40;
+    options.hashOutput = &trace;
+    Reinstall();
+    Play("frames 100");
+    EXPECT_EQ(trace.str(), "frame 40 " + first + "frame 80 " + second);
+}
+
 }  // namespace
 }  // namespace game
