@@ -24,7 +24,7 @@ class OwnFile {
 public:
     /// With `fresh`, any file already there is first removed, so that none of its links are written through.
     /// Raises a `Fault` if it cannot be opened.
-    OwnFile(const Path& path, bool fresh);
+    OwnFile(const Path& location, bool fresh);
     OwnFile(const OwnFile&) = delete;
     OwnFile& operator=(const OwnFile&) = delete;
     ~OwnFile();
