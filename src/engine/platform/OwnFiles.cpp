@@ -40,7 +40,9 @@ void SetAside(const Path& path) {
 }
 
 void ClearWay(const Path& path) {
-    if (Exists(path) && !IsPlainFile(path)) SetAside(path);
+    std::error_code ignored;
+    // A file with another name, perhaps outside the folder, is not the game's own either.
+    if (Exists(path) && (!IsPlainFile(path) || fs::hard_link_count(path, ignored) > 1)) SetAside(path);
 }
 
 OwnFile::OwnFile(const Path& location, bool fresh) : path(location) {
@@ -51,7 +53,8 @@ OwnFile::OwnFile(const Path& location, bool fresh) : path(location) {
     descriptor = open(path.c_str(), how | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     struct stat status {};
     // Something may have taken the place between the look and the opening.
-    if (descriptor >= 0 && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+    if (descriptor >= 0 &&
+        (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink > 1)) {
         close(descriptor);
         descriptor = -1;
         errno = EEXIST;

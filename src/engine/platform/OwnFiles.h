@@ -16,7 +16,7 @@ bool IsPlainFile(const Path& path);
 /// Renames what is there, whatever it is, to NAME.damaged-N, and logs that. Raises a `Fault` if it cannot.
 void SetAside(const Path& path);
 
-/// Sets aside what is there, unless that is nothing or a plain file.
+/// Sets aside what is there, unless that is nothing or a plain file with no other name.
 void ClearWay(const Path& path);
 
 /// A plain file opened for writing without following a link. It is closed when this goes.

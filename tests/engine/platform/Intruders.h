@@ -14,10 +14,11 @@ enum class Intruder : std::uint8_t {
     linkToNothing,  ///< A link to a name outside that nothing holds yet.
     folder,         ///< A folder, with a file in it.
     pipe,           ///< A named pipe, which would block a reader.
+    hardLink,       ///< Another name of a file outside.
 };
 
-constexpr std::array<Intruder, 4> intruders{Intruder::linkToFile, Intruder::linkToNothing, Intruder::folder,
-                                            Intruder::pipe};
+constexpr std::array<Intruder, 5> intruders{Intruder::linkToFile, Intruder::linkToNothing, Intruder::folder,
+                                            Intruder::pipe, Intruder::hardLink};
 
 /// A folder outside the data folder that links point into, and what it held at first.
 class Outside {
@@ -35,6 +36,7 @@ public:
             case Intruder::linkToNothing: fs::create_symlink(folder.Location() / "nothing", path); break;
             case Intruder::folder: WriteFile(path / "kept", "the user's"); break;
             case Intruder::pipe: mkfifo(path.c_str(), 0600); break;
+            case Intruder::hardLink: fs::create_hard_link(Target(), path); break;
         }
     }
 
@@ -51,7 +53,7 @@ private:
     std::string bytes;
 };
 
-/// The same kind of thing as the intruder: a link, a folder or a pipe.
+/// The same kind of thing as the intruder: a link, a folder, a pipe or another name of the file outside.
 inline bool IsLike(Intruder intruder, const Path& path) {
     namespace fs = std::filesystem;
     std::error_code ignored;
@@ -62,6 +64,8 @@ inline bool IsLike(Intruder intruder, const Path& path) {
         case Intruder::folder:
             return type == fs::file_type::directory && ReadFile(path / "kept") == "the user's";
         case Intruder::pipe: return type == fs::file_type::fifo;
+        case Intruder::hardLink:
+            return type == fs::file_type::regular && fs::hard_link_count(path, ignored) == 2;
     }
     return false;
 }
