@@ -8,9 +8,9 @@
 # --life seconds later. There it is stopped (SIGSTOP), so that nothing more is written, the preferences file is
 # recorded (the game only ever replaces it whole) and it is killed. A start whose checks fail, or that logs a
 # damaged file, the use of the copy or a failed write, fails the test. A run that reaches the end of the story
-# starts it again from "House". One whose steps fail (a walkthrough, not the data) is counted as stalled. The
-# next run starts at the level reached, unless the last two runs both ended in it: then at the one after it,
-# so that the kills are spread over the whole story. A chain that stalls more often than it kills fails.
+# starts it again from "House". One whose steps fail (a walkthrough, not the data) is counted as stalled, and
+# the next run starts at the level it reached; at the second stall in a row, at the level after it. A chain
+# that stalls more often than it kills fails.
 
 walkthroughs=$root/tests/walkthroughs
 story=("Outside" "House" "Explosion" "Drosk 3" "Drosk 4" "Drosk 5" "Road")
@@ -97,6 +97,7 @@ kill_chain() {
             kill -KILL "$pid"
             wait "$pid" || true
             done_kills=$((done_kills + 1))
+            again=0
             stage=$(reached "$dir/run.log" "$stage")
         else
             status=0
@@ -109,15 +110,14 @@ kill_chain() {
                 stage=${#story[@]}
             else
                 stalled=$((stalled + 1))
+                again=$((again + 1))
                 stage=$(reached "$dir/run.log" "$stage")
+                ((again < 2 || stage == ${#story[@]})) || stage=$((stage % (${#story[@]} - 1) + 1)) again=0
                 cp "$dir/run.out" "$dir/stalled-$run.out"
             fi
         fi
         # Each run: its number, the level it started at, the moment picked (ms), and the level it reached.
         printf '%s %s %s %s\n' "$run" "${story[from]}" "$pause" "${story[stage]:-end}" >>"$dir/runs"
-        # A level that twice in a row was neither finished nor left makes way for the one after it.
-        if ((stage == from)); then again=$((again + 1)); else again=0; fi
-        ((again < 2)) || stage=$((stage % (${#story[@]} - 1) + 1)) again=0
         if ((stage == ${#story[@]})); then
             passes=$((passes + 1))
             stage=1
