@@ -19,7 +19,7 @@ DependencyStatus DependencyCheck::Result() const {
 
 AppSdk::AppSdk(const Clock& worldClock, Path reportsFile)
     : clock(worldClock),
-      reports(std::move(reportsFile)),
+      reports(std::move(reportsFile), true),
       faultListener([this](LogLevel level, std::string_view line) {
           if (level == LogLevel::fault) ReportUncaught(line);
       }) {}

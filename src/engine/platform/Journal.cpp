@@ -2,10 +2,11 @@
 
 #include <unistd.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/platform/OwnFiles.h"
 
 namespace engine {
 
@@ -22,27 +23,40 @@ void Journal::Append(const nlohmann::ordered_json& record) {
 
 bool Journal::Prepare() const {
     if (path.empty()) return true;
+    const Path folder = path.parent_path();
     std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    return !error && access(path.parent_path().c_str(), W_OK | X_OK) == 0;
+    fs::create_directories(folder, error);
+    // A folder of its own that is a link would take the records elsewhere.
+    if (error || (ownFolder && !fs::is_directory(fs::symlink_status(folder, error)))) return false;
+    return access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 bool Journal::AppendLine(std::string_view line) const {
     if (line.size() > largestSize || !Prepare()) return false;
-    std::error_code error;
-    std::uintmax_t size = fs::file_size(path, error);
-    if (error) size = 0;
-    if (size + line.size() > largestSize) {
-        fs::rename(path, Path(path) += ".old", error);
-        if (error) return false;
-        size = 0;
+    const Path old = Path(path) += ".old";
+    try {
+        std::optional<OwnFile> file(std::in_place, path, false);
+        // What a crash cut short would spoil the next record too.
+        off_t size = file->CutToWholeLines();
+        if (static_cast<std::uintmax_t>(size) + line.size() > largestSize) {
+            file.reset();
+            ClearWay(old);
+            fs::rename(path, old);
+            file.emplace(path, false);
+            size = 0;
+        }
+        try {
+            file->Write(line, false);
+        } catch (const Fault&) {
+            file->Truncate(size);
+            throw;
+        }
+    } catch (const Fault&) {
+        return false;
+    } catch (const fs::filesystem_error&) {
+        return false;
     }
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    file << line;
-    file.close();
-    // Half a line would spoil the next one too.
-    if (!file) fs::resize_file(path, size, error);
-    return !file.fail();
+    return true;
 }
 
 }  // namespace engine

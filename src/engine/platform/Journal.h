@@ -7,13 +7,17 @@
 
 namespace engine {
 
-/// A JSON-lines file of bounded size. When it is full it becomes NAME.old, in place of the one before.
+/// A JSON-lines file of bounded size. When it is full it becomes NAME.old, in place of the one before. Each
+/// record starts on a line of its own, and goes only into a plain file that the journal made: a link or
+/// anything else at its name is set aside, as `SaveFile` sets aside a damaged file.
 class Journal {
 public:
     static constexpr std::uintmax_t largestSize = 256 * 1024;
 
-    /// With an empty path it keeps nothing.
-    explicit Journal(Path location) : path(std::move(location)) {}
+    /// With an empty path it keeps nothing. A journal in a folder of its own writes nothing while that folder
+    /// is a link.
+    explicit Journal(Path location, bool inOwnFolder = false)
+        : path(std::move(location)), ownFolder(inOwnFolder) {}
 
     /// A record that cannot be written whole is dropped; the first of a row of such failures is logged.
     void Append(const nlohmann::ordered_json& record);
@@ -25,6 +29,7 @@ private:
     bool AppendLine(std::string_view line) const;
 
     Path path;
+    bool ownFolder;
     bool failing = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Hash.h"
 #include "engine/base/Log.h"
+#include "engine/platform/OwnFiles.h"
 
 namespace engine {
 namespace {
@@ -24,30 +25,34 @@ bool Exists(const Path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-/// Waits until a file, or a folder's list of names, is on the disk.
-bool Sync(const Path& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    const bool synced = fsync(descriptor) == 0;
-    close(descriptor);
-    return synced;
+/// Its bytes, if it is a plain file and not a link to one.
+std::optional<std::string> ReadPlainFile(const Path& path) {
+    return IsPlainFile(path) ? ReadFile(path) : std::nullopt;
 }
 
+/// Waits until a folder's list of names is on the disk.
+void SyncFolder(const Path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+/// The draft is made anew, so that nothing that stood at its name is written through.
 void Replace(const Path& path, std::string_view bytes, bool sync) {
     const Path draft = Path(path) += ".new";
     std::error_code error;
     try {
-        WriteFile(draft, bytes);
-        if (ReadFile(draft) != bytes || (sync && !Sync(draft)))
-            throw Fault("cannot write {}", draft.string());
+        OwnFile(draft, true).Write(bytes, sync);
+        ClearWay(path);
         fs::rename(draft, path, error);
         if (error) throw Fault("cannot replace {}: {}", path.string(), error.message());
     } catch (const Fault&) {
-        fs::remove(draft, error);
+        if (IsPlainFile(draft)) fs::remove(draft, error);
         throw;
     }
     // Not every file system can sync a folder, and the file is whole either way.
-    if (sync) Sync(path.parent_path());
+    if (sync) SyncFolder(path.parent_path());
 }
 
 void LogFailureOf(FunctionRef<void()> action) {
@@ -62,7 +67,11 @@ void LogFailureOf(FunctionRef<void()> action) {
 
 void SaveFile::Load(Taker take) {
     if (const auto bytes = original.Read(take)) {
-        if (ReadFile(copy.path) != bytes) LogFailureOf([&] { copy.Write(*bytes, false); });
+        const std::optional<std::string> copied = ReadPlainFile(copy.path);
+        if (copied == bytes) return;
+        // A copy that is whole may only lag behind, after a crash; any other is damaged.
+        copy.damaged = Exists(copy.path) && !(copied && Unseal(*copied));
+        LogFailureOf([&] { copy.Write(*bytes, false); });
     } else if (const auto copied = copy.Read(take)) {
         Log("Using the last good copy of {}", original.path.string());
         LogFailureOf([&] { original.Write(*copied, true); });
@@ -78,7 +87,7 @@ void SaveFile::Save(std::string_view text) {
 
 std::optional<std::string> SaveFile::Slot::Read(Taker take) {
     if (!Exists(path)) return std::nullopt;
-    std::optional<std::string> bytes = ReadFile(path);
+    std::optional<std::string> bytes = ReadPlainFile(path);
     const std::optional<std::string_view> text = bytes ? Unseal(*bytes) : std::nullopt;
     if (text && take(*text)) return bytes;
     damaged = true;
@@ -92,15 +101,8 @@ void SaveFile::Slot::Write(std::string_view bytes, bool sync) {
 }
 
 void SaveFile::Slot::SetAside() {
-    Path aside;
-    for (int number = 1; aside.empty() || Exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", path.string(), number);
-    }
-    std::error_code error;
-    fs::rename(path, aside, error);
-    if (error) throw Fault("{} is damaged and cannot be set aside: {}", path.string(), error.message());
+    engine::SetAside(path);
     damaged = false;
-    LogError("{} is damaged; it is kept as {}", path.string(), aside.filename().string());
 }
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 namespace engine {
 
 /// A small file that outlives crashes, full disks and damage. It begins with a checksum, is only ever
-/// replaced whole, and has a copy beside it (NAME.copy). One that is damaged is kept as NAME.damaged-N.
+/// replaced whole, and has a copy beside it (NAME.copy). One that is damaged is kept as NAME.damaged-N, and
+/// so is a link, a folder or anything but a plain file that stands at one of its names.
 class SaveFile {
 public:
     /// False for a text that it cannot make sense of, which then counts as damaged.

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AppSdk.h"
@@ -111,6 +113,30 @@ TEST_F(PlatformServices, FaultsLeaveCrashReportsOnlyOnceTheyAreFatal) {
     const std::string reports = Read("reports/crashes.jsonl");
     EXPECT_TRUE(reports.starts_with(R"({"exception":"Client:Client: late","fatal":true)")) << reports;
     EXPECT_EQ(std::ranges::count(reports, '\n'), 1);
+}
+
+TEST_F(PlatformServices, CrashReportsStayBoundedAndKeepTheNewest) {
+    world.Use<AppSdk>().uncaughtExceptionsAreFatal = true;
+    const std::string longest(2100, 'x');
+    constexpr int faults = 300;
+    for (int i = 0; i < faults; ++i) {
+        Get<Client>("Client").Guard([&] { throw Fault("{} {}", i, longest); });
+    }
+    EXPECT_EQ(log.TakeFaults().size(), faults);
+    std::uintmax_t total = 0;
+    for (const auto& file : fs::directory_iterator(data.Location() / "reports")) total += file.file_size();
+    EXPECT_LE(total, 2 * Journal::largestSize);
+    EXPECT_GT(total, Journal::largestSize);
+
+    std::istringstream lines(Read("reports/crashes.jsonl"));
+    std::string line;
+    std::string last;
+    while (std::getline(lines, line)) {
+        const auto report = nlohmann::json::parse(line);
+        EXPECT_EQ(report["exception"].get<std::string>().size(), 2000);
+        last = report["exception"].get<std::string>().substr(0, 20);
+    }
+    EXPECT_EQ(last, fmt::format("Client:Client: {} x", faults - 1));
 }
 
 TEST_F(PlatformServices, DeepLinksReachOnlyListenersThatStillLive) {

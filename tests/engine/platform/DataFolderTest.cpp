@@ -1,0 +1,172 @@
+// What a hostile or unlucky user may leave in the data folder: links, folders and pipes where the game
+// writes, damaged copies, and journals cut short in the middle of a line.
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Intruders.h"
+#include "engine/platform/Journal.h"
+#include "engine/platform/OwnFiles.h"
+#include "engine/platform/Preferences.h"
+#include "support/Stage.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Exists(const Path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+Path Beside(const Path& path, std::string_view suffix) { return Path(path) += suffix; }
+
+TEST(DataFolder, PreferencesWriteOnlyTheirOwnFilesWhateverStandsAtTheirNames) {
+    const LogRecord log;
+    const Clock clock;
+    for (const std::string_view name : {"", ".new", ".copy", ".copy.new"}) {
+        for (const Intruder intruder : intruders) {
+            SCOPED_TRACE(fmt::format("{} at preferences.txt{}", static_cast<int>(intruder), name));
+            const TemporaryFolder data;
+            const Path path = data.Location() / "preferences.txt";
+            Preferences(clock, path).SetInt("Money", 100);
+            // A link to a whole file that is not the game's own must not pass for one.
+            const Outside outside(*ReadFile(path));
+            fs::remove(Beside(path, name));
+            outside.Plant(intruder, Beside(path, name));
+            const int damaged = log.Count("is damaged");
+            {
+                Preferences preferences(clock, path);
+                EXPECT_EQ(preferences.GetInt("Money"), 100);
+                preferences.SetInt("Money", 120);
+            }
+            EXPECT_TRUE(outside.Untouched());
+            EXPECT_TRUE(IsLike(intruder, Beside(path, fmt::format("{}.damaged-1", name))));
+            EXPECT_EQ(log.Count("is damaged"), damaged + 1);
+            EXPECT_TRUE(IsPlainFile(path));
+            EXPECT_TRUE(IsPlainFile(Beside(path, ".copy")));
+            EXPECT_FALSE(Exists(Beside(path, ".new")));
+            EXPECT_FALSE(Exists(Beside(path, ".copy.new")));
+
+            // The copy is a real second copy again, and stands in for a torn file.
+            EXPECT_EQ(ReadFile(Beside(path, ".copy")), ReadFile(path));
+            WriteFile(path, "torn");
+            EXPECT_EQ(Preferences(clock, path).GetInt("Money"), 120);
+            EXPECT_TRUE(outside.Untouched());
+        }
+    }
+}
+
+TEST(DataFolder, ADamagedCopyIsSetAsideOnceAndOneThatOnlyLagsIsReplaced) {
+    const LogRecord log;
+    const Clock clock;
+    const TemporaryFolder data;
+    const Path path = data.Location() / "preferences.txt";
+    const Path copy = Beside(path, ".copy");
+    Preferences(clock, path).SetInt("Money", 1);
+    const std::string older = *ReadFile(copy);
+    Preferences(clock, path).SetInt("Money", 2);
+    const std::string good = *ReadFile(path);
+
+    const struct {
+        std::string bytes;
+        bool damaged;
+    } cases[] = {
+        {older, false},
+        {"torn", true},
+        {good.substr(0, good.size() - 2), true},
+        {"", true},
+    };
+    int setAside = 0;
+    for (const auto& [bytes, damaged] : cases) {
+        SCOPED_TRACE(bytes);
+        WriteFile(copy, bytes);
+        const int logged = log.Count("is damaged");
+        EXPECT_EQ(Preferences(clock, path).GetInt("Money"), 2);
+        EXPECT_EQ(Preferences(clock, path).GetInt("Money"), 2);
+        EXPECT_EQ(ReadFile(copy), good);
+        EXPECT_EQ(log.Count("is damaged"), logged + (damaged ? 1 : 0));
+        if (damaged) {
+            EXPECT_EQ(ReadFile(Beside(copy, fmt::format(".damaged-{}", ++setAside))), bytes);
+        }
+    }
+    EXPECT_FALSE(Exists(Beside(copy, fmt::format(".damaged-{}", setAside + 1))));
+}
+
+std::string Line(const nlohmann::ordered_json& record) { return record.dump() + '\n'; }
+
+TEST(DataFolder, EachJournalRecordStartsOnALineOfItsOwn) {
+    const std::string whole = Line({{"event", "Whole"}});
+    const std::string half = R"({"event":"Ha)";
+    const struct {
+        std::string before;
+        std::string kept;
+    } cases[] = {
+        {"", ""},
+        {half, ""},
+        {whole, whole},
+        {whole + half, whole},
+        {whole + whole + std::string(10'000, 'x'), whole + whole},
+    };
+    for (const auto& [before, kept] : cases) {
+        SCOPED_TRACE(before.substr(0, 40));
+        const TemporaryFolder data;
+        const Path path = data.Location() / "analytics-flat.jsonl";
+        WriteFile(path, before);
+        Journal journal(path);
+        journal.Append({{"event", "Next"}});
+        journal.Append({{"event", "Last"}});
+        EXPECT_EQ(ReadFile(path), kept + Line({{"event", "Next"}}) + Line({{"event", "Last"}}));
+    }
+}
+
+TEST(DataFolder, AJournalWritesOnlyAPlainFileOfItsOwn) {
+    const LogRecord log;
+    const std::string full = std::string(Journal::largestSize - 5, 'x') + '\n';
+    for (const bool rotating : {false, true}) {
+        for (const Intruder intruder : intruders) {
+            SCOPED_TRACE(
+                fmt::format("{} at the {} file", static_cast<int>(intruder), rotating ? "old" : "new"));
+            const TemporaryFolder data;
+            const Path path = data.Location() / "analytics-flat.jsonl";
+            const Path planted = rotating ? Beside(path, ".old") : path;
+            const Outside outside(Line({{"event", "Outside"}}));
+            if (rotating) WriteFile(path, full);
+            outside.Plant(intruder, planted);
+
+            Journal journal(path);
+            journal.Append({{"event", "Next"}});
+            EXPECT_TRUE(outside.Untouched());
+            EXPECT_TRUE(IsLike(intruder, Beside(planted, ".damaged-1")));
+            EXPECT_TRUE(IsPlainFile(path));
+            EXPECT_EQ(ReadFile(path), Line({{"event", "Next"}}));
+            if (rotating) {
+                EXPECT_EQ(ReadFile(planted), full);
+            }
+        }
+    }
+    EXPECT_EQ(log.Count("cannot write"), 0);
+}
+
+TEST(DataFolder, AJournalInAFolderOfItsOwnWritesNothingThroughALinkedFolder) {
+    const TemporaryFolder data;
+    const Outside outside("");
+    const Path folder = data.Location() / "reports";
+    fs::create_directory_symlink(outside.Folder(), folder);
+    Journal reports(folder / "crashes.jsonl", true);
+    EXPECT_FALSE(reports.Prepare());
+    {
+        const LogRecord log;
+        reports.Append({{"exception", "lost"}});
+        EXPECT_EQ(log.Count("cannot write"), 1);
+    }
+    EXPECT_TRUE(outside.Untouched());
+
+    fs::remove(folder);
+    EXPECT_TRUE(reports.Prepare());
+    reports.Append({{"exception", "kept"}});
+    EXPECT_EQ(ReadFile(folder / "crashes.jsonl"), Line({{"exception", "kept"}}));
+}
+
+}  // namespace
+}  // namespace engine
