@@ -98,6 +98,26 @@ TEST(Recipe, APlanGoesWithAnyWallTakenFromItsRooms) {
     EXPECT_EQ(planned("omit: up"), 0U) << "no floor";
 }
 
+TEST(Recipe, ADoorwayOntoOpenGroundIsABareHoleThatThePlanFollows) {
+    const auto built = [](std::string_view doorways) {
+        return Built(fmt::format(
+            "{{rooms: {{A: {{area: [0, 0, 4, 4], height: 3, look: bare}}, Out: {{area: [4, -2, 12, 6], open: "
+            "true}}}}, doorways: {}, looks: {{bare: {{floor: {{}}, ceiling: {{}}, walls: {{}}}}}}}}",
+            doorways));
+    };
+    const Shape shut = Visible(built("[]"));
+    const Shape open = Visible(built("[[4, 2, 3.6, 3]]"));
+    // Open ground has no walls, and what stands on it frames the hole: nothing reaches past the room's face.
+    EXPECT_LT(Measure(open).max.x, 3.8F + 0.001F);
+    EXPECT_NEAR(Volume(shut), -3.6F * 3.6F * 3, 0.01F);
+    EXPECT_LT(open.size(), shut.size()) << "the east wall is gone";
+    EXPECT_THROW(built("[[12, 2]]"), ContentError) << "from open ground to nowhere";
+
+    const Model planned = Finish(Planned(built("[[4, 2, 3.6, 3]]")));
+    EXPECT_EQ(planned.TriangleCount(), 6U) << "two areas and a doorway";
+    EXPECT_LT(glm::distance(planned.bounds.max, Vec3(12, 3, 6)), 0.001F);
+}
+
 TEST(Recipe, FacesRoundHolesDoNotOverlap) {
     float area = 0;
     for (const Facet& facet :
