@@ -9,6 +9,7 @@ namespace {
 
 constexpr float halfWall = 0.2F;
 constexpr Vec2 usualDoorway{2, 2.4F};
+constexpr float usualHeight = 3.2F;
 constexpr float halfRib = 0.2F;
 constexpr float ribDepth = 0.12F;
 constexpr float beamDepth = 0.25F;
@@ -21,13 +22,14 @@ struct Doorway {
     float sill;
     int rooms = 0;  ///< How many it was cut into.
     Vec2 along{0};  ///< Its wall's direction, either way.
-    bool ontoOpenGround = false;
+    bool ontoBareArea = false;
 };
 
 /// A hole in a wall: lower left and upper right.
 struct Hole {
     Vec4 at;
-    /// What stands on open ground frames its own openings, so a doorway onto it is a bare hole.
+    /// Whatever is built round an area without walls frames its own openings, so a doorway onto one is a
+    /// bare hole.
     bool framed;
 };
 
@@ -68,7 +70,7 @@ bool Cut(Side& side, Doorway& doorway) {
                     doorway.sill + doorway.size.y);
     if (hole.x < -tolerance || hole.z > side.length + tolerance || hole.w > side.height + tolerance)
         doorway.node->Fail("this doorway runs off a wall that is {} by {}", side.length, side.height);
-    side.holes.push_back({hole, !doorway.ontoOpenGround});
+    side.holes.push_back({hole, !doorway.ontoBareArea});
     doorway.along = side.along;
     ++doorway.rooms;
     return true;
@@ -153,7 +155,7 @@ void AddWall(Shape& shape, const Side& side, const Node& look) {
     Append(shape, Coated(Reveals(side), look.At("floor")));
 }
 
-bool IsOpenGround(const Node& room) { return ValueOr(room, "open", false); }
+bool HasWalls(const Node& room) { return ValueOr(room, "walls", true); }
 
 /// The room's walls, seen from inside, clockwise from above.
 std::array<Side, 4> SidesOf(const Node& room, float height) {
@@ -170,21 +172,22 @@ std::array<Side, 4> SidesOf(const Node& room, float height) {
     return sides;
 }
 
-/// Open ground has no walls: it only joins the plan, so that the eye can follow a doorway out onto it.
-void MarkOpenGround(const Node& room, std::span<Doorway> doorways) {
-    RequireKeys(room, {"area", "open"});
+/// An area without walls, such as open ground or the inside of walls that other parts build, only joins the
+/// plan, so that the eye can follow its doorways.
+void MarkBareArea(const Node& room, std::span<Doorway> doorways) {
+    RequireKeys(room, {"area", "walls", "height"});
     for (Side& side : SidesOf(room, std::numeric_limits<float>::max())) {
         for (Doorway& doorway : doorways) {
-            if (Cut(side, doorway)) doorway.ontoOpenGround = true;
+            if (Cut(side, doorway)) doorway.ontoBareArea = true;
         }
     }
 }
 
 void AddRoom(Shape& shape, const Node& room, const Node& looks, std::span<Doorway> doorways) {
-    RequireKeys(room, {"area", "height", "look", "open"});
+    RequireKeys(room, {"area", "height", "look", "walls"});
     const Node& look = looks.At(ReadAs<std::string>(room.At("look")));
     RequireKeys(look, {"floor", "ceiling", "walls", "ribs"});
-    const float height = PositiveOr(room, "height", 3.2F);
+    const float height = PositiveOr(room, "height", usualHeight);
     std::array<Side, 4> sides = SidesOf(room, height);
     const Vec2 size = sides[2].start - sides[0].start;
 
@@ -211,14 +214,15 @@ void AddRoom(Shape& shape, const Node& room, const Node& looks, std::span<Doorwa
     }
 }
 
-/// Each room's area on the floor, and each doorway upright on its line, for the game to see which rooms the
-/// eye can look into.
+/// Each room's area at the top of its walls, over which the eye sees from outside, and each doorway upright
+/// on its line, for the game to see which rooms the eye can look into.
 void AddPlan(Shape& shape, const Node& part, std::span<const Doorway> doorways) {
     Shape plan;
     for (const Node& room : part.At("rooms").Entries()) {
         const std::vector<float> area = ReadNumbers(room.At("area"), 4, 4, "[west, south, east, north]");
-        AddQuad(plan, {area[0], 0, area[1]}, {area[0], 0, area[3]}, {area[2], 0, area[3]},
-                {area[2], 0, area[1]});
+        const float top = PositiveOr(room, "height", usualHeight);
+        AddQuad(plan, {area[0], top, area[1]}, {area[0], top, area[3]}, {area[2], top, area[3]},
+                {area[2], top, area[1]});
     }
     for (const Doorway& doorway : doorways) {
         const Vec2 half = doorway.along * (doorway.size.x / 2);
@@ -238,15 +242,18 @@ Shape Rooms(const Node& part) {
     std::vector<Doorway> doorways;
     for (const Node& node : ReadList(part.At("doorways"), 0)) doorways.push_back(ReadDoorway(node));
     Shape shape;
-    // First, so that the rooms know which of their doorways lead out.
+    // First, so that the rooms know which of their doorways are bare holes.
     for (const Node& room : part.At("rooms").Entries()) {
-        if (IsOpenGround(room)) MarkOpenGround(room, doorways);
+        if (!HasWalls(room)) MarkBareArea(room, doorways);
     }
     for (const Node& room : part.At("rooms").Entries()) {
-        if (!IsOpenGround(room)) AddRoom(shape, room, part.At("looks"), doorways);
+        if (HasWalls(room)) AddRoom(shape, room, part.At("looks"), doorways);
     }
     for (const Doorway& doorway : doorways) {
-        if (doorway.rooms != 2) doorway.node->Fail("a doorway must lie on the line between two rooms");
+        // One on the edge of an area without walls alone leads outside.
+        if (doorway.rooms != 2 && !(doorway.rooms == 1 && doorway.ontoBareArea))
+            doorway.node->Fail(
+                "a doorway must lie on the line between two rooms, or on the edge of an area without walls");
     }
     for (Facet& facet : shape) facet.shuts = true;
     AddPlan(shape, part, doorways);
