@@ -84,28 +84,12 @@ void Plan::Add(const Model& model, const Pose& pose) {
         // follow.
         if (found != 1 && found != 2) understood = false;
     }
-    FindEnclosed();
-}
-
-void Plan::FindEnclosed() {
-    std::vector<bool> reached(rooms.size());
-    std::vector<std::size_t> ahead;
-    for (const Doorway& doorway : doorways) {
-        if (doorway.rooms[1] == outside) ahead.push_back(doorway.rooms[0]);
-    }
-    enclosed.clear();
-    while (!ahead.empty()) {
-        const std::size_t room = ahead.back();
-        ahead.pop_back();
-        if (reached[room]) continue;
-        reached[room] = true;
-        enclosed.push_back(room);
-        for (const std::size_t d : rooms[room].doorways) {
-            for (const std::size_t next : doorways[d].rooms) {
-                if (next != outside) ahead.push_back(next);
-            }
-        }
-    }
+    // The rooms of a building with a way out are its inside, which is seen from outside through that way
+    // alone, even those that no doorway reaches.
+    const bool hasWayOut =
+        std::any_of(doorways.begin() + static_cast<std::ptrdiff_t>(firstDoorway), doorways.end(),
+                    [](const Doorway& doorway) { return doorway.rooms[1] == outside; });
+    for (std::size_t r = firstRoom; hasWayOut && r < rooms.size(); ++r) enclosed.push_back(r);
 }
 
 Sight Plan::From(Vec3 eye3, float reach) const {

@@ -16,9 +16,9 @@ class Sight;
 /// none of those is hidden whatever its distance, which spares the triangles of whole wings.
 ///
 /// A doorway on the edge of one room only leads outside. From outside, the eye sees all that is not wholly
-/// within the rooms that such doorways lead into and below the tops of their walls, and of those only what
-/// lies in line with the doorways: the inside of a building with its doors shut. From inside, a doorway to
-/// the outside shows everything.
+/// within the rooms of such a plan and below the tops of their walls, and of those only what lies in line
+/// with the doorways: the inside of a building with its doors shut. From inside, a doorway to the outside
+/// shows everything.
 class Plan {
 public:
     /// Takes a model's rooms, each an upward quad over its area up to the middle of its walls, at their top,
@@ -67,8 +67,6 @@ private:
         std::vector<HalfPlane> within;
     };
 
-    /// Rooms that can be reached from outside, found again after each `Add`.
-    void FindEnclosed();
     /// What an eye outside every room sees.
     Sight LookIn(Vec3 eye, float reach) const;
     /// Follows the doorways of `from.room`. False once an eye inside sees outside.
@@ -81,7 +79,7 @@ private:
                                                  float reach) const;
 
     std::vector<Room> rooms;
-    std::vector<std::size_t> enclosed;  ///< The rooms that doorways to the outside lead into, and on.
+    std::vector<std::size_t> enclosed;  ///< The rooms of the plans that have doorways to the outside.
     std::vector<Doorway> doorways;
     bool understood = true;  ///< False once a model was not a plan that this can follow.
 };

@@ -109,7 +109,7 @@ TEST(Plan, FromOutsideADoorwayShowsTheRoomsBeyondItsRoom) {
     EXPECT_TRUE(sight.Sees(Around({10, 1, 2}))) << "straight through three doorways";
     EXPECT_FALSE(sight.Sees(Around({7.5F, 1, 3.7F}))) << "in the second room's corner";
     EXPECT_FALSE(sight.Sees({{3.5F, 0, 3.5F}, {4.5F, 3, 3.9F}})) << "across two rooms, out of line";
-    EXPECT_TRUE(sight.Sees(Around({2, 1, 6}))) << "in the room that no doorway reaches";
+    EXPECT_FALSE(sight.Sees(Around({2, 1, 6}))) << "in the room that no doorway reaches, which is inside too";
 }
 
 TEST(Plan, FromInsideADoorwayToTheOutsideShowsEverything) {
