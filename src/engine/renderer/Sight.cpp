@@ -32,9 +32,13 @@ bool Sight::Sees(const Bounds& box) const {
     if (everything) return true;
     const Vec2 low{box.min.x, box.min.z};
     const Vec2 high{box.max.x, box.max.z};
-    const float top = box.max.y - Plan::tolerance;
-    if (!enclosed.empty() && !IsCovered(low + Plan::tolerance, high - Plan::tolerance, top, enclosed))
-        return true;
+    if (!enclosed.empty()) {
+        // Less the tolerance, but never so much that a flat thing, such as a sign on a wall, is left with
+        // nothing to be seen.
+        const Vec2 middle = (low + high) * 0.5F;
+        const Vec2 half = glm::max((high - low) * 0.5F - Plan::tolerance, Vec2(Plan::tolerance / 2));
+        if (!IsCovered(middle - half, middle + half, box.max.y - Plan::tolerance, enclosed)) return true;
+    }
     return std::ranges::any_of(regions, [&](const Plan::Region& region) {
         if (glm::any(glm::greaterThan(low, region.max + Plan::tolerance)) ||
             glm::any(glm::lessThan(high, region.min - Plan::tolerance)))

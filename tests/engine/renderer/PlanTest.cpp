@@ -97,6 +97,8 @@ TEST(Plan, FromOutsideOnlyTheDoorwaysShowTheInside) {
     const Sight aside = Hut().From({-4, 1.6F, 2}, 30);
     EXPECT_FALSE(aside.Sees(Around({2, 1, 2}))) << "no doorway faces the eye";
     EXPECT_TRUE(aside.Sees(Around({8, 1, 2}))) << "outside, beyond the hut";
+    EXPECT_TRUE(aside.Sees({{1, 1, -0.3F}, {3, 2, -0.3F}})) << "a sign on the wall, outside";
+    EXPECT_FALSE(aside.Sees({{1, 1, 3.5F}, {3, 2, 3.5F}})) << "a picture on a wall, inside";
 }
 
 TEST(Plan, FromOutsideADoorwayShowsTheRoomsBeyondItsRoom) {
