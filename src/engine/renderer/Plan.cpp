@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-/// Metres. Places in a plan are read to within this.
-constexpr float tolerance = 0.01F;
 /// An eye this near the line between two rooms may see into both: it stands in a doorway, or a camera
 /// reaches into the wall, which is 0.4 thick.
 constexpr float nearWall = 0.45F;
@@ -52,7 +50,7 @@ void Plan::Add(const Model& model, const Pose& pose) {
                 const bool known = std::any_of(
                     rooms.begin() + static_cast<std::ptrdiff_t>(firstRoom), rooms.end(),
                     [&](const Room& room) { return isNear(room.min, min) && isNear(room.max, max); });
-                if (!known) rooms.push_back({min, max, {}});
+                if (!known) rooms.push_back({min, max, box.max.y, {}});
             } else if (std::abs(normal.y) < tolerance && std::min(max.x - min.x, max.y - min.y) < tolerance) {
                 const bool known =
                     std::any_of(doorways.begin() + static_cast<std::ptrdiff_t>(firstDoorway), doorways.end(),
@@ -81,9 +79,17 @@ void Plan::Add(const Model& model, const Pose& pose) {
             ++found;
             room.doorways.push_back(d);
         }
-        // A doorway that leads anywhere but into one other room could show what this cannot follow.
-        if (found != 2) understood = false;
+        if (found == 1) doorway.rooms[1] = outside;
+        // A doorway that leads anywhere but into one other room or the outside could show what this cannot
+        // follow.
+        if (found != 1 && found != 2) understood = false;
     }
+    // The rooms of a building with a way out are its inside, which is seen from outside through that way
+    // alone, even those that no doorway reaches.
+    const bool hasWayOut =
+        std::any_of(doorways.begin() + static_cast<std::ptrdiff_t>(firstDoorway), doorways.end(),
+                    [](const Doorway& doorway) { return doorway.rooms[1] == outside; });
+    for (std::size_t r = firstRoom; hasWayOut && r < rooms.size(); ++r) enclosed.push_back(r);
 }
 
 Sight Plan::From(Vec3 eye3, float reach) const {
@@ -94,17 +100,46 @@ Sight Plan::From(Vec3 eye3, float reach) const {
         if (Contains(rooms[r].min, rooms[r].max, eye, nearWall))
             sight.regions.push_back({r, rooms[r].min, rooms[r].max, {}});
     }
-    if (sight.regions.empty()) return sight;
+    if (sight.regions.empty()) return LookIn(eye3, reach);
     sight.everything = false;
     std::vector<std::size_t> passed;
     const std::vector<Region> starts = sight.regions;
-    for (const Region& start : starts) LookThrough(sight, start, passed, eye, reach);
+    for (const Region& start : starts) {
+        if (!LookThrough(sight, start, passed, eye, reach)) return {};
+    }
     return sight;
 }
 
-void Plan::LookThrough(Sight& sight, const Region& from, std::vector<std::size_t>& passed, Vec2 eye,
+Sight Plan::LookIn(Vec3 eye3, float reach) const {
+    Sight sight;
+    // Rooms that no doorway leads out of are seen from outside by nobody meant to be there.
+    for (const std::size_t r : enclosed) {
+        if (rooms[r].top > eye3.y) sight.enclosed.push_back({rooms[r].min, rooms[r].max, rooms[r].top});
+    }
+    if (sight.enclosed.empty()) return sight;
+    sight.everything = false;
+    const Vec2 eye{eye3.x, eye3.z};
+    std::vector<std::size_t> passed;
+    for (std::size_t d = 0; d < doorways.size(); ++d) {
+        const Doorway& doorway = doorways[d];
+        if (doorway.rooms[1] != outside) continue;
+        const Room& room = rooms[doorway.rooms[0]];
+        // A point on the outer side of the doorway.
+        const Vec2 outer = 2.0F * doorway.from - (room.min + room.max) * 0.5F;
+        const auto within = Beyond(doorway, outer, {}, eye, reach);
+        if (!within) continue;
+        const Region region{doorway.rooms[0], room.min, room.max, *within};
+        sight.regions.push_back(region);
+        passed.assign({d});
+        LookThrough(sight, region, passed, eye, reach);
+    }
+    return sight;
+}
+
+bool Plan::LookThrough(Sight& sight, const Region& from, std::vector<std::size_t>& passed, Vec2 eye,
                        float reach) const {
-    for (const std::size_t d : rooms[from.room].doorways) {
+    const Room& here = rooms[from.room];
+    for (const std::size_t d : here.doorways) {
         // A straight line crosses each doorway's line once at most.
         if (std::ranges::find(passed, d) != passed.end()) continue;
         const Doorway& doorway = doorways[d];
@@ -114,58 +149,55 @@ void Plan::LookThrough(Sight& sight, const Region& from, std::vector<std::size_t
         });
         if (seenWhole) continue;
 
-        const Vec2 run = doorway.to - doorway.from;
-        Vec2 across = glm::normalize(Vec2(-run.y, run.x));
-        if (glm::dot(across, (rooms[next].min + rooms[next].max) * 0.5F - doorway.from) < 0) across = -across;
-        const HalfPlane beyond{across, glm::dot(across, doorway.from)};
-        if (glm::dot(across, eye) >= beyond.offset) continue;
-
-        // The part of the doorway that the wedge so far takes in.
-        float first = 0;
-        float last = 1;
-        for (const HalfPlane& side : from.within) {
-            const float start = glm::dot(side.normal, doorway.from) - side.offset;
-            const float end = glm::dot(side.normal, doorway.to) - side.offset;
-            if (start < 0 && end < 0)
-                last = -1;
-            else if (start < 0)
-                first = std::max(first, start / (start - end));
-            else if (end < 0)
-                last = std::min(last, start / (start - end));
+        const auto within = Beyond(doorway, (here.min + here.max) * 0.5F, from.within, eye, reach);
+        if (!within) continue;
+        // From outside, the outside is seen already.
+        if (next == outside) {
+            if (sight.enclosed.empty()) return false;
+            continue;
         }
-        const Vec2 a = doorway.from + run * first;
-        const Vec2 b = doorway.from + run * last;
-        if (last <= first || DistanceToSegment(eye, a, b) > reach) continue;
-
-        const auto edge = [&](Vec2 through, Vec2 inside) {
-            Vec2 normal = glm::normalize(Vec2(eye.y - through.y, through.x - eye.x));
-            if (glm::dot(normal, inside - eye) < 0) normal = -normal;
-            return HalfPlane{normal, glm::dot(normal, eye)};
-        };
-        Region region{next, rooms[next].min, rooms[next].max,
-                      glm::distance(a, b) < tolerance ? std::vector{beyond}
-                                                      : std::vector{beyond, edge(a, b), edge(b, a)}};
+        const Region region{next, rooms[next].min, rooms[next].max, *within};
         sight.regions.push_back(region);
         passed.push_back(d);
-        LookThrough(sight, region, passed, eye, reach);
+        if (!LookThrough(sight, region, passed, eye, reach)) return false;
         passed.pop_back();
     }
+    return true;
 }
 
-bool Sight::Sees(const Bounds& box) const {
-    if (everything) return true;
-    const Vec2 low{box.min.x, box.min.z};
-    const Vec2 high{box.max.x, box.max.z};
-    return std::ranges::any_of(regions, [&](const Plan::Region& region) {
-        if (glm::any(glm::greaterThan(low, region.max + tolerance)) ||
-            glm::any(glm::lessThan(high, region.min - tolerance)))
-            return false;
-        return std::ranges::all_of(region.within, [&](const Plan::HalfPlane& side) {
-            // The box's corner that lies farthest that way.
-            const Vec2 corner = glm::mix(low, high, glm::greaterThan(side.normal, Vec2(0)));
-            return glm::dot(side.normal, corner) >= side.offset - tolerance;
-        });
-    });
+std::optional<std::vector<Plan::HalfPlane>> Plan::Beyond(const Doorway& doorway, Vec2 nearSide,
+                                                         const std::vector<HalfPlane>& within, Vec2 eye,
+                                                         float reach) const {
+    const Vec2 run = doorway.to - doorway.from;
+    Vec2 across = glm::normalize(Vec2(-run.y, run.x));
+    if (glm::dot(across, nearSide - doorway.from) > 0) across = -across;
+    const HalfPlane beyond{across, glm::dot(across, doorway.from)};
+    if (glm::dot(across, eye) >= beyond.offset) return std::nullopt;
+
+    // The part of the doorway that the wedge so far takes in.
+    float first = 0;
+    float last = 1;
+    for (const HalfPlane& side : within) {
+        const float start = glm::dot(side.normal, doorway.from) - side.offset;
+        const float end = glm::dot(side.normal, doorway.to) - side.offset;
+        if (start < 0 && end < 0)
+            last = -1;
+        else if (start < 0)
+            first = std::max(first, start / (start - end));
+        else if (end < 0)
+            last = std::min(last, start / (start - end));
+    }
+    const Vec2 a = doorway.from + run * first;
+    const Vec2 b = doorway.from + run * last;
+    if (last <= first || DistanceToSegment(eye, a, b) > reach) return std::nullopt;
+
+    const auto edge = [&](Vec2 through, Vec2 inside) {
+        Vec2 normal = glm::normalize(Vec2(eye.y - through.y, through.x - eye.x));
+        if (glm::dot(normal, inside - eye) < 0) normal = -normal;
+        return HalfPlane{normal, glm::dot(normal, eye)};
+    };
+    if (glm::distance(a, b) < tolerance) return std::vector{beyond};
+    return std::vector{beyond, edge(a, b), edge(b, a)};
 }
 
 }  // namespace engine

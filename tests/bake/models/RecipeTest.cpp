@@ -74,11 +74,11 @@ TEST(Recipe, RoomsFaceInwardsAndAreJoinedByTheirDoorways) {
     ASSERT_EQ(planned.TriangleCount(), 6U);
     EXPECT_TRUE(Collided(Planned(plan("[[4.4, 3, 1, 2]]"))).empty());
     EXPECT_LT(glm::distance(planned.bounds.min, Vec3(0, 0, 0)), 0.001F);
-    EXPECT_LT(glm::distance(planned.bounds.max, Vec3(6.8F, 2, 4.4F)), 0.001F);
+    EXPECT_LT(glm::distance(planned.bounds.max, Vec3(6.8F, 3, 4.4F)), 0.001F) << "at the top of the walls";
     const Mesh& mesh = planned.meshes.at(0);
     Bounds lintel;
     for (const Vertex& vertex : mesh.vertices) {
-        if (vertex.position.y > 0) lintel.Include(vertex.position);
+        if (std::abs(vertex.position.y - 2) < 0.001F) lintel.Include(vertex.position);
     }
     EXPECT_LT(glm::distance(lintel.min, Vec3(4.4F, 2, 2.5F)), 0.001F);
     EXPECT_LT(glm::distance(lintel.max, Vec3(4.4F, 2, 3.5F)), 0.001F);
@@ -96,6 +96,29 @@ TEST(Recipe, APlanGoesWithAnyWallTakenFromItsRooms) {
     EXPECT_EQ(planned("without: [[5, 0, 5], [6, 1, 6]]"), 2U) << "nothing taken";
     EXPECT_EQ(planned("without: [[1, 0.5, 3.7], [3, 2, 3.9]]"), 0U) << "a hole in the north wall";
     EXPECT_EQ(planned("omit: up"), 0U) << "no floor";
+}
+
+TEST(Recipe, ADoorwayOntoAnAreaWithoutWallsIsABareHoleThatThePlanFollows) {
+    const auto built = [](std::string_view doorways) {
+        return Built(fmt::format(
+            "{{rooms: {{A: {{area: [0, 0, 4, 4], height: 3, look: bare}}, Out: {{area: [4, -2, 12, 6], "
+            "walls: "
+            "false}}}}, doorways: {}, looks: {{bare: {{floor: {{}}, ceiling: {{}}, walls: {{}}}}}}}}",
+            doorways));
+    };
+    const Shape shut = Visible(built("[]"));
+    const Shape open = Visible(built("[[4, 2, 3.6, 3]]"));
+    // The area has no walls, and what is built round it frames the hole: nothing reaches past the room's
+    // face.
+    EXPECT_LT(Measure(open).max.x, 3.8F + 0.001F);
+    EXPECT_NEAR(Volume(shut), -3.6F * 3.6F * 3, 0.01F);
+    EXPECT_LT(open.size(), shut.size()) << "the east wall is gone";
+    EXPECT_THROW(built("[[0, 2]]"), ContentError) << "out of a walled room";
+
+    const Model planned = Finish(Planned(built("[[4, 2, 3.6, 3]]")));
+    EXPECT_EQ(planned.TriangleCount(), 6U) << "two areas and a doorway";
+    EXPECT_LT(glm::distance(planned.bounds.max, Vec3(12, 3.2F, 6)), 0.001F);
+    EXPECT_EQ(Finish(Planned(built("[[12, 2]]"))).TriangleCount(), 6U) << "a way out of the area";
 }
 
 TEST(Recipe, FacesRoundHolesDoNotOverlap) {

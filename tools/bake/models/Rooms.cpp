@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "bake/models/Paint.h"
 #include "bake/models/Solids.h"
@@ -8,6 +9,7 @@ namespace {
 
 constexpr float halfWall = 0.2F;
 constexpr Vec2 usualDoorway{2, 2.4F};
+constexpr float usualHeight = 3.2F;
 constexpr float halfRib = 0.2F;
 constexpr float ribDepth = 0.12F;
 constexpr float beamDepth = 0.25F;
@@ -20,6 +22,15 @@ struct Doorway {
     float sill;
     int rooms = 0;  ///< How many it was cut into.
     Vec2 along{0};  ///< Its wall's direction, either way.
+    bool ontoBareArea = false;
+};
+
+/// A hole in a wall: lower left and upper right.
+struct Hole {
+    Vec4 at;
+    /// Whatever is built round an area without walls frames its own openings, so a doorway onto one is a
+    /// bare hole.
+    bool framed;
 };
 
 /// One wall of a room, as seen from inside. Its places are metres from the left corner, and up from the
@@ -36,7 +47,7 @@ struct Side {
     Vec2 along;
     float length;
     float height;
-    std::vector<Vec4> holes{};  ///< Lower left and upper right.
+    std::vector<Hole> holes{};
 };
 
 Doorway ReadDoorway(const Node& node) {
@@ -48,19 +59,21 @@ Doorway ReadDoorway(const Node& node) {
             numberOr(4, 0)};
 }
 
-void Cut(Side& side, Doorway& doorway) {
+/// False if the doorway is not in this side.
+bool Cut(Side& side, Doorway& doorway) {
     const Vec2 offset = doorway.at - side.start;
     const float middle = glm::dot(offset, side.along);
     if (std::abs(glm::dot(offset, side.Inward()) + halfWall) > tolerance || middle < 0 ||
         middle > side.length)
-        return;
+        return false;
     const Vec4 hole(middle - doorway.size.x / 2, doorway.sill, middle + doorway.size.x / 2,
                     doorway.sill + doorway.size.y);
     if (hole.x < -tolerance || hole.z > side.length + tolerance || hole.w > side.height + tolerance)
         doorway.node->Fail("this doorway runs off a wall that is {} by {}", side.length, side.height);
-    side.holes.push_back(hole);
+    side.holes.push_back({hole, !doorway.ontoBareArea});
     doorway.along = side.along;
     ++doorway.rooms;
+    return true;
 }
 
 Shape Coated(Shape shape, const Node& style, Role role = Role::also) {
@@ -78,7 +91,7 @@ Shape Band(const Side& side, float bottom, float top) {
         AddQuad(shape, side.At(left, low), side.At(left, high), side.At(right, high), side.At(right, low));
     };
     float left = 0;
-    for (const Vec4 hole : side.holes) {
+    for (const auto& [hole, framed] : side.holes) {
         add(left, hole.x, bottom, top);
         add(hole.x, hole.z, bottom, std::min(top, hole.y));
         add(hole.x, hole.z, std::max(bottom, hole.w), top);
@@ -91,7 +104,8 @@ Shape Band(const Side& side, float bottom, float top) {
 /// This room's half of the way through each hole.
 Shape Reveals(const Side& side) {
     Shape shape;
-    for (const Vec4 hole : side.holes) {
+    for (const auto& [hole, framed] : side.holes) {
+        if (!framed) continue;
         const std::array<Vec2, 4> rim{
             {{hole.x, hole.y}, {hole.x, hole.w}, {hole.z, hole.w}, {hole.z, hole.y}}};
         for (std::size_t i = 0; i < rim.size(); ++i) {
@@ -125,7 +139,7 @@ Shape Ribs(const Side& side, float width, float spacing) {
                 AddQuad(shape, from[i], to[i], to[i + 1], from[i + 1]);
         };
         addChannel(beam(0), beam(width / 2));
-        const auto isInTheWay = [&](Vec4 hole) { return right > hole.x && left < hole.z; };
+        const auto isInTheWay = [&](const Hole& hole) { return right > hole.at.x && left < hole.at.z; };
         if (std::ranges::none_of(side.holes, isInTheWay)) addChannel(post(0), post(under));
     }
     return shape;
@@ -141,29 +155,52 @@ void AddWall(Shape& shape, const Side& side, const Node& look) {
     Append(shape, Coated(Reveals(side), look.At("floor")));
 }
 
-void AddRoom(Shape& shape, const Node& room, const Node& looks, std::span<Doorway> doorways) {
-    RequireKeys(room, {"area", "height", "look"});
-    const Node& look = looks.At(ReadAs<std::string>(room.At("look")));
-    RequireKeys(look, {"floor", "ceiling", "walls", "ribs"});
+bool HasWalls(const Node& room) { return ValueOr(room, "walls", true); }
+
+/// The room's walls, seen from inside, clockwise from above.
+std::array<Side, 4> SidesOf(const Node& room, float height) {
     const std::vector<float> area = ReadNumbers(room.At("area"), 4, 4, "[west, south, east, north]");
     const Vec2 low = Vec2(area[0], area[1]) + halfWall;
     const Vec2 high = Vec2(area[2], area[3]) - halfWall;
     if (low.x >= high.x || low.y >= high.y) room.Fail("an area is [west, south, east, north]");
-    const float height = PositiveOr(room, "height", 3.2F);
-
     const std::array<Vec2, 4> corners{low, {low.x, high.y}, high, {high.x, low.y}};
-    Ring floor;
-    Ring ceiling;
+    std::array<Side, 4> sides{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec2 run = corners[(i + 1) % corners.size()] - corners[i];
-        Side side{corners[i], glm::normalize(run), glm::length(run), height};
+        sides[i] = {corners[i], glm::normalize(run), glm::length(run), height};
+    }
+    return sides;
+}
+
+/// An area without walls, such as open ground or the inside of walls that other parts build, only joins the
+/// plan, so that the eye can follow its doorways.
+void MarkBareArea(const Node& room, std::span<Doorway> doorways) {
+    RequireKeys(room, {"area", "walls", "height"});
+    for (Side& side : SidesOf(room, std::numeric_limits<float>::max())) {
+        for (Doorway& doorway : doorways) {
+            if (Cut(side, doorway)) doorway.ontoBareArea = true;
+        }
+    }
+}
+
+void AddRoom(Shape& shape, const Node& room, const Node& looks, std::span<Doorway> doorways) {
+    RequireKeys(room, {"area", "height", "look", "walls"});
+    const Node& look = looks.At(ReadAs<std::string>(room.At("look")));
+    RequireKeys(look, {"floor", "ceiling", "walls", "ribs"});
+    const float height = PositiveOr(room, "height", usualHeight);
+    std::array<Side, 4> sides = SidesOf(room, height);
+    const Vec2 size = sides[2].start - sides[0].start;
+
+    Ring floor;
+    Ring ceiling;
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        Side& side = sides[i];
         for (Doorway& doorway : doorways) Cut(side, doorway);
-        std::ranges::sort(side.holes, {}, [](Vec4 hole) { return hole.x; });
+        std::ranges::sort(side.holes, {}, [](const Hole& hole) { return hole.at.x; });
         AddWall(shape, side, look);
         floor.push_back(side.At(0, 0));
         ceiling.insert(ceiling.begin(), side.At(0, height));
 
-        const Vec2 size = high - low;
         const bool isLong = (size.y >= size.x) == (i % 2 == 0);
         // They are not collided with, so that nobody who slides along a wall is caught.
         if (const Node* ribs = look.Find("ribs"); ribs && isLong)
@@ -177,14 +214,15 @@ void AddRoom(Shape& shape, const Node& room, const Node& looks, std::span<Doorwa
     }
 }
 
-/// Each room's area on the floor, and each doorway upright on its line, for the game to see which rooms the
-/// eye can look into.
+/// Each room's area at the top of its walls, over which the eye sees from outside, and each doorway upright
+/// on its line, for the game to see which rooms the eye can look into.
 void AddPlan(Shape& shape, const Node& part, std::span<const Doorway> doorways) {
     Shape plan;
     for (const Node& room : part.At("rooms").Entries()) {
         const std::vector<float> area = ReadNumbers(room.At("area"), 4, 4, "[west, south, east, north]");
-        AddQuad(plan, {area[0], 0, area[1]}, {area[0], 0, area[3]}, {area[2], 0, area[3]},
-                {area[2], 0, area[1]});
+        const float top = PositiveOr(room, "height", usualHeight);
+        AddQuad(plan, {area[0], top, area[1]}, {area[0], top, area[3]}, {area[2], top, area[3]},
+                {area[2], top, area[1]});
     }
     for (const Doorway& doorway : doorways) {
         const Vec2 half = doorway.along * (doorway.size.x / 2);
@@ -204,9 +242,18 @@ Shape Rooms(const Node& part) {
     std::vector<Doorway> doorways;
     for (const Node& node : ReadList(part.At("doorways"), 0)) doorways.push_back(ReadDoorway(node));
     Shape shape;
-    for (const Node& room : part.At("rooms").Entries()) AddRoom(shape, room, part.At("looks"), doorways);
+    // First, so that the rooms know which of their doorways are bare holes.
+    for (const Node& room : part.At("rooms").Entries()) {
+        if (!HasWalls(room)) MarkBareArea(room, doorways);
+    }
+    for (const Node& room : part.At("rooms").Entries()) {
+        if (HasWalls(room)) AddRoom(shape, room, part.At("looks"), doorways);
+    }
     for (const Doorway& doorway : doorways) {
-        if (doorway.rooms != 2) doorway.node->Fail("a doorway must lie on the line between two rooms");
+        // One on the edge of an area without walls alone leads outside.
+        if (doorway.rooms != 2 && !(doorway.rooms == 1 && doorway.ontoBareArea))
+            doorway.node->Fail(
+                "a doorway must lie on the line between two rooms, or on the edge of an area without walls");
     }
     for (Facet& facet : shape) facet.shuts = true;
     AddPlan(shape, part, doorways);
