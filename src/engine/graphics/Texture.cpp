@@ -3,7 +3,6 @@
 #include <stb_image_write.h>
 
 #include <bit>
-#include <cstring>
 
 #include "engine/base/Errors.h"
 
@@ -75,17 +74,16 @@ Texture Texture::Parse(const AssetFile& file) {
         const std::size_t size =
             BlockBytes(format, LevelSide(texture.width, level), LevelSide(texture.height, level));
         if (size > bytes.size() - at) throw refuse("it ends early");
-        texture.levels.emplace_back(bytes.substr(at, size));
+        if (format == TextureFormat::rgba) {
+            const auto* first = reinterpret_cast<const Texel*>(bytes.data() + at);
+            texture.texels.assign(first, first + texture.width * texture.height);
+        } else {
+            texture.levels.emplace_back(bytes.substr(at, size));
+        }
         at += size;
     }
     if (at != bytes.size()) throw refuse("it goes on past its end");
-    if (format == TextureFormat::rgba) {
-        texture.texels.resize(static_cast<std::size_t>(texture.width * texture.height));
-        std::memcpy(texture.texels.data(), texture.levels[0].data(), texture.levels[0].size());
-        texture.levels.clear();
-    } else {
-        texture.mipmaps = count > 1;
-    }
+    texture.mipmaps = format == TextureFormat::rgba || count > 1;
     return texture;
 }
 
