@@ -56,7 +56,7 @@ struct Texture {
 };
 
 /// The plain texels of one level of blocks in `format`, of `width` x `height` texels.
-std::vector<Texel> DecodeBlocks(TextureFormat format, int width, int height, std::string_view blocks);
+std::vector<Texel> DecodeBlocks(TextureFormat format, int width, int height, std::string_view bytes);
 
 /// The bytes of `format`'s blocks that hold `width` x `height` texels.
 std::size_t BlockBytes(TextureFormat format, int width, int height);

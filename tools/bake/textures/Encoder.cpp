@@ -43,7 +43,7 @@ HalfFit FitHalf(const Block& block, bool flipped, int half, glm::ivec3 base) {
         for (int y = 0; y < 4 && fit.error < best.error; ++y) {
             for (int x = 0; x < 4; ++x) {
                 if (!InHalf(x, y, flipped, half)) continue;
-                const glm::ivec3 wanted(glm::ivec4(block[static_cast<std::size_t>(y * 4 + x)]));
+                const glm::ivec3 wanted = glm::ivec3(Rgb(block[static_cast<std::size_t>(y * 4 + x)]));
                 int nearest = worst;
                 int chosen = 0;
                 for (int index = 0; index < 4; ++index) {
@@ -174,7 +174,7 @@ std::uint64_t NearestPaints(const Block& block, const std::array<glm::ivec3, 4>&
     std::uint64_t bits = 0;
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
-            const glm::ivec3 wanted(glm::ivec4(block[static_cast<std::size_t>(y * 4 + x)]));
+            const glm::ivec3 wanted = glm::ivec3(Rgb(block[static_cast<std::size_t>(y * 4 + x)]));
             int nearest = worst;
             int chosen = 0;
             for (int index = 0; index < 4; ++index) {
