@@ -93,7 +93,7 @@ TEST_F(Blocks, TheDriverDecodesWhatTheBakeEncodedAsWeDoAndCloseToTheSource) {
     EXPECT_GE(smooth.psnr, 44);
     EXPECT_LE(smooth.most, 3);
     const Misses edges = Compare(decoded, source, {side / 2, 0}, {side, side / 2}, colour);
-    EXPECT_GE(edges.psnr, 32);
+    EXPECT_GE(edges.psnr, 35);
     const Misses noise = Compare(decoded, source, {side / 2, side / 2}, {side, side}, colour);
     EXPECT_GE(noise.psnr, 12);
 }

@@ -75,13 +75,19 @@ glm::vec3 Average(const Block& block, bool flipped, int half) {
 
 int Widen(int value, int bits) { return value << (8 - bits) | value >> (2 * bits - 8); }
 
-/// The best base of `bits` bits near `average`, brighter or darker by a step, and its fit.
+/// The best base of `bits` bits about the half's average: each channel rounded down or up, or all a step
+/// brighter or darker; and its fit.
 std::pair<glm::ivec3, HalfFit> BestBase(const Block& block, bool flipped, int half, int bits) {
     const int most = (1 << bits) - 1;
-    const glm::ivec3 nearest = glm::round(Average(block, flipped, half) * static_cast<float>(most) / 255.0F);
+    const glm::vec3 exact = Average(block, flipped, half) * static_cast<float>(most) / 255.0F;
+    const glm::ivec3 nearest = glm::round(exact);
+    std::vector<glm::ivec3> bases{nearest - 1, nearest + 1};
+    for (int corner = 0; corner < 8; ++corner) {
+        bases.push_back(glm::ivec3(glm::floor(exact)) + glm::ivec3(corner & 1, corner >> 1 & 1, corner >> 2));
+    }
     std::pair<glm::ivec3, HalfFit> best;
-    for (const int shift : {0, -1, 1}) {
-        const glm::ivec3 base = glm::clamp(nearest + shift, 0, most);
+    for (const glm::ivec3 candidate : bases) {
+        const glm::ivec3 base = glm::clamp(candidate, 0, most);
         const glm::ivec3 wide{Widen(base.r, bits), Widen(base.g, bits), Widen(base.b, bits)};
         if (const HalfFit fit = FitHalf(block, flipped, half, wide); fit.error < best.second.error)
             best = {base, fit};
