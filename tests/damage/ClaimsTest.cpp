@@ -9,36 +9,50 @@
 namespace engine {
 namespace {
 
-void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t word) {
-    for (std::size_t i = 0; i < sizeof(word); ++i) bytes[at + i] = static_cast<char>(word >> (24 - 8 * i));
+void PutWord(std::string& bytes, std::size_t at, std::uint32_t word) {
+    for (std::size_t i = 0; i < sizeof(word); ++i) bytes[at + i] = static_cast<char>(word >> (8 * i));
 }
 
-TEST(Claims, APictureThatClaimsMoreThanItHoldsIsRefusedBeforeItIsDecoded) {
+TEST(Claims, ATextureThatClaimsMoreThanItHoldsIsRefusedBeforeAnythingIsMadeRoomFor) {
     World world(1);
-    const std::string good = Texture::Filled(2, 3, Texel(9)).ToPng();
-    const std::size_t header = good.find("IHDR") + 4;
-    const std::size_t data = good.find("IDAT") - 4;
+    Texture blocks{8, 4};
+    blocks.format = TextureFormat::etc2;
+    blocks.levels = {std::string(16, '\x11'), std::string(8, '\x22'), std::string(8, '\x33'),
+                     std::string(8, '\x44')};
+    constexpr std::size_t width = 8;
+    constexpr std::size_t height = 12;
     const std::vector<std::pair<std::string, std::function<void(std::string&)>>> damages{
         {"a picture of 16384 x 16384",
          [&](std::string& bytes) {
-             PutBigEndian(bytes, header, 1 << 14);
-             PutBigEndian(bytes, header + 4, 1 << 14);
+             PutWord(bytes, width, 1 << 14);
+             PutWord(bytes, height, 1 << 14);
          }},
         {"a picture of 4097 x 1",
          [&](std::string& bytes) {
-             PutBigEndian(bytes, header, 4097);
-             PutBigEndian(bytes, header + 4, 1);
+             PutWord(bytes, width, 4097);
+             PutWord(bytes, height, 1);
          }},
-        {"data of 2 GB", [&](std::string& bytes) { PutBigEndian(bytes, data, 0x7ffffff0); }},
-        {"no end", [&](std::string& bytes) { bytes.resize(bytes.rfind("IEND") - 4); }},
+        {"a picture of 0 x 4", [&](std::string& bytes) { PutWord(bytes, width, 0); }},
+        {"more levels than halvings", [&](std::string& bytes) { bytes[5] = 5; }},
+        {"levels of plain texels", [&](std::string& bytes) { bytes[4] = 0; }},
+        {"an unknown format", [&](std::string& bytes) { bytes[4] = 9; }},
+        {"twice the size", [&](std::string& bytes) { PutWord(bytes, width, 16); }},
+        {"a missing level", [&](std::string& bytes) { bytes.resize(bytes.size() - 8); }},
+        {"more after the end", [&](std::string& bytes) { bytes += "more"; }},
+        {"only the start", [&](std::string& bytes) { bytes.resize(10); }},
     };
-    const Texture loaded = Texture::Parse({"Good", "Good.png", good, world});
-    EXPECT_EQ(loaded.width * loaded.height, 6);
+    const std::string good = blocks.Encode();
+    const Texture loaded = Texture::Parse({"Good", "Good.tex", good, world});
+    EXPECT_EQ(loaded.levels, blocks.levels);
+    EXPECT_TRUE(loaded.mipmaps);
+    const Texture plain =
+        Texture::Parse({"Plain", "Plain.tex", Texture::Filled(2, 3, Texel(9)).Encode(), world});
+    EXPECT_EQ(plain.texels, Texture::Filled(2, 3, Texel(9)).texels);
     for (const auto& [claim, damage] : damages) {
         std::string bytes = good;
         damage(bytes);
         EXPECT_THAT(FailureOf([&] {
-                        Texture::Parse({"Claims", "Claims.png", bytes, world});
+                        Texture::Parse({"Claims", "Claims.tex", bytes, world});
                     }),
                     ::testing::HasSubstr("at most 4096 x 4096"))
             << claim;

@@ -15,7 +15,7 @@ const std::vector<Step>& GameSteps() {
     // clang-format off
     static const std::vector<Step> steps{
         // {name, stage, source folder, function, folders of code}
-        {"texture", Stage::recipes, "textures", BakeTextures, {"tools/bake/textures"}},
+        {"texture", Stage::recipes, "textures", BakeTextures, {"tools/bake/textures", "src/engine/graphics"}},
         {"model", Stage::recipes, "models", BakeModel, {"tools/bake/models", "src/engine/animation", "src/engine/geometry"}},
         {"sound", Stage::recipes, "sounds", sounds::BakeSounds, {"tools/bake/sounds", "src/engine/audio"}},
         {"scenery", Stage::levels, "scenes", BakeScenery,

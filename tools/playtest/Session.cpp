@@ -124,6 +124,7 @@ double Session::TimeDrawing() {
         painter->renderer.Finish();
         stats.mostTriangles = std::max(stats.mostTriangles, drawn.triangles);
         stats.mostDrawCalls = std::max(stats.mostDrawCalls, drawn.drawCalls);
+        stats.mostVideoBytes = std::max(stats.mostVideoBytes, painter->renderer.ResidentBytes());
     });
 }
 

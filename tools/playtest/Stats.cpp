@@ -54,6 +54,7 @@ std::string Stats::Report(bool withDrawing) const {
         add("draw_ms_mean", Mean(draw));
         add("draw_floor_ms", Mean(yardstick));
         report += fmt::format("triangles_max {}\ndraw_calls_max {}\n", mostTriangles, mostDrawCalls);
+        add("video_mb", static_cast<double>(mostVideoBytes) / (1024 * 1024));
     }
     return report;
 }

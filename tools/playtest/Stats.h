@@ -19,6 +19,7 @@ struct Stats {
     std::vector<double> yardstick;
     int mostTriangles = 0;
     int mostDrawCalls = 0;
+    std::size_t mostVideoBytes = 0;  ///< Held in video memory at once, after a frame.
 
     /// Lines of a name and a number.
     std::string Report(bool withDrawing) const;

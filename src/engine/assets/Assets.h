@@ -55,7 +55,7 @@ public:
     void AllowPreloading() {
         standalone[T::kind.folder] = &Parse<T>;
     }
-    /// These three take files, such as "textures/Snow.png".
+    /// These three take files, such as "textures/Snow.tex".
     bool IsLoaded(const std::string& file) const { return loaded.contains(file); }
     bool CanPreload(std::string_view file) const {
         return standalone.contains(file.substr(0, file.find('/')));

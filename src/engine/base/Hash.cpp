@@ -12,9 +12,16 @@ Hasher& Hasher::Add(std::string_view bytes) {
         state ^= state >> 29;
     };
     mix(bytes.size());
-    for (std::size_t at = 0; at < bytes.size(); at += sizeof(std::uint64_t)) {
+    // Whole words apart from the last part, whose copy of a varying length is a call for each word.
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
         std::uint64_t word = 0;
-        std::memcpy(&word, &bytes[at], std::min(sizeof(word), bytes.size() - at));
+        std::memcpy(&word, &bytes[at], sizeof(word));
+        mix(word);
+    }
+    if (at < bytes.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, &bytes[at], bytes.size() - at);
         mix(word);
     }
     return *this;

@@ -192,4 +192,6 @@ void Renderer::Finish() { glFinish(); }
 Texture Renderer::ReadScreen() { return parts->framebuffers.ReadScreen(); }
 int Renderer::ResidentCount() const { return parts->memory.Count(); }
 
+std::size_t Renderer::ResidentBytes() const { return parts->memory.Bytes(); }
+
 }  // namespace engine

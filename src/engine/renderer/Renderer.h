@@ -42,6 +42,8 @@ public:
 
     /// How many meshes, textures and render targets have a copy in video memory.
     int ResidentCount() const;
+    /// And how many bytes those copies take, as far as the driver lets that be known.
+    std::size_t ResidentBytes() const;
 
 private:
     class Parts;

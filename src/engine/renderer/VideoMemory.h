@@ -23,15 +23,18 @@ struct GpuMesh {
     std::optional<gl::Buffer> vertexLight;
     std::optional<gl::Buffer> influences;
     int triangles;
+    std::size_t bytes = 0;  ///< Of all its buffers.
 };
 
 struct GpuTexture {
-    explicit GpuTexture(const Texture& texture) { Upload(texture); }
-    void Upload(const Texture& texture);
+    /// Without `takesBlocks`, blocks are decoded here and uploaded as plain texels.
+    GpuTexture(const Texture& texture, bool takesBlocks) { Upload(texture, takesBlocks); }
+    void Upload(const Texture& texture, bool takesBlocks);
 
     gl::Image image;
     int revision = 0;
     bool hasMipmaps = false;
+    std::size_t bytes = 0;  ///< Of all its levels, those to come from `glGenerateMipmap` included.
 };
 
 struct GpuTarget {
@@ -40,15 +43,21 @@ struct GpuTarget {
     gl::Framebuffer framebuffer;
     gl::Renderbuffer color;
     gl::Renderbuffer depth;
+    std::size_t bytes = 0;
 };
+
+/// Whether the current context reads ETC2 and EAC blocks.
+bool TakesBlocks();
 
 /// Copies that are made on first use, and do not keep their originals alive.
 template <class Original, class Copy>
 class Copies {
 public:
-    Copy& Of(const std::shared_ptr<const Original>& original) {
+    template <class... Options>
+    Copy& Of(const std::shared_ptr<const Original>& original, const Options&... options) {
         if (Copy* found = Find(*original)) return *found;
-        return entries.insert_or_assign(original.get(), Entry{original, Copy(*original)}).first->second.copy;
+        return entries.insert_or_assign(original.get(), Entry{original, Copy(*original, options...)})
+            .first->second.copy;
     }
 
     Copy* Find(const Original& original) {
@@ -62,6 +71,13 @@ public:
     }
 
     int Count() const { return static_cast<int>(entries.size()); }
+
+    /// Of the copies whose originals are alive.
+    std::size_t Bytes() const {
+        std::size_t sum = 0;
+        for (const auto& [address, entry] : entries) sum += entry.original.expired() ? 0 : entry.copy.bytes;
+        return sum;
+    }
 
 private:
     struct Entry {
@@ -87,11 +103,14 @@ public:
 
     void DropOrphans();
     int Count() const { return meshes.Count() + textures.Count() + targets.Count(); }
+    /// Held by the meshes, textures and render targets.
+    std::size_t Bytes() const { return meshes.Bytes() + textures.Bytes() + targets.Bytes(); }
 
     Copies<Mesh, GpuMesh> meshes;
     Copies<RenderTarget, GpuTarget> targets;
 
 private:
+    bool takesBlocks = TakesBlocks();
     Copies<Texture, GpuTexture> textures;
     /// By `Sampling`. Blending two mipmaps adds 7% to a frame in software, and keeps seams off the ground.
     std::array<gl::Sampler, 3> samplers{{{GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT},

@@ -10,7 +10,7 @@ namespace {
 class IconsTest : public testing::Test {
 protected:
     Texture Icon(const std::string& name) {
-        return Texture::Parse({name, name, project.Read("baked/textures/Icons/" + name + ".png"), world});
+        return Texture::Parse({name, name, project.Read("baked/textures/Icons/" + name + ".tex"), world});
     }
 
     const std::vector<Step> steps{{"model", Stage::recipes, "models", BakeModel},

@@ -166,7 +166,7 @@ TEST(Scenery, IsRepeatableAndKeptWhileOnlyOtherThingsChange) {
     Yard yard(scene);
     EXPECT_EQ(yard.Read("baked/.manifest"), Yard(scene).Read("baked/.manifest"));
 
-    const Path lightmap = yard.In("baked/textures/Scenery/Yard/0/Lightmap.png");
+    const Path lightmap = yard.In("baked/textures/Scenery/Yard/0/Lightmap.tex");
     const auto isRebakedWith = [&](const std::string& object) {
         std::filesystem::last_write_time(lightmap, {});
         yard.Write("content/scenes/Yard.yaml", scene + object);

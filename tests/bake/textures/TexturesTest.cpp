@@ -7,14 +7,21 @@
 namespace bake {
 namespace {
 
+using engine::TextureFormat;
+
 using testing::HasSubstr;
 
 class TexturesTest : public testing::Test {
 protected:
-    Texture Baked(const std::string& recipe, const std::string& address = "Set/Recipe") {
-        project.Write("content/textures/Set/Recipe.yaml", recipe);
+    /// The interface's pictures are baked exactly, and so these are.
+    Texture Baked(const std::string& recipe, const std::string& address = "UI/Recipe") {
+        project.Write("content/textures/UI/Recipe.yaml", recipe);
         project.BakeWell();
-        return Texture::Parse({address, address, project.Read("baked/textures/" + address + ".png"), world});
+        return Read(address);
+    }
+
+    Texture Read(const std::string& address) {
+        return Texture::Parse({address, address, project.Read("baked/textures/" + address + ".tex"), world});
     }
 
     const std::vector<Step> steps{{"texture", Stage::recipes, "textures", BakeTextures}};
@@ -66,7 +73,7 @@ family:
     - {circle: [8, 8, 4], color: "#ff8000"}
     - {color: "#80ffff", blend: multiply}
 )",
-                                  "Set/Dot");
+                                  "UI/Dot");
     for (const Texel texel : texture.texels)
         ASSERT_EQ(Texel(texel.r, texel.g, texel.b, 0), Texel(128, 128, 0, 0));
     EXPECT_EQ(texture.At(0, 0).a, 0);
@@ -106,6 +113,38 @@ TEST_F(TexturesTest, TextIsCentredAndShrinksToItsWidth) {
     EXPECT_NEAR(ink.Size().x, 97, 3);
     EXPECT_NEAR(ink.Center().x, 64, 2);
     EXPECT_NEAR(ink.Center().y, 32, 3);
+}
+
+TEST_F(TexturesTest, AllButTheInterfacesPicturesAreCompressedWithTheirMipmaps) {
+    const std::string recipe = R"(
+size: [64, 32]
+family:
+  Wall: [{color: "#6a4a3a"}, {bricks: [4, 8], color: "#d0c8b0", opacity: 0.8}]
+  Grille: [{bricks: {count: [4, 8], show: edges}, color: "#203040"}]
+)";
+    for (const std::string folder : {"UI", "Walls"})
+        project.Write("content/textures/" + folder + "/Set.yaml", recipe);
+    project.BakeWell();
+    for (const auto& [name, format] : {std::pair<std::string, TextureFormat>("Wall", TextureFormat::etc2),
+                                       {"Grille", TextureFormat::etc2Alpha}}) {
+        const Texture exact = Read("UI/" + name);
+        const Texture compressed = Read("Walls/" + name);
+        ASSERT_EQ(exact.format, TextureFormat::rgba) << name;
+        ASSERT_EQ(compressed.format, format) << name;
+        EXPECT_EQ(compressed.levels.size(), 7U) << name;
+        EXPECT_TRUE(compressed.mipmaps) << name;
+
+        const Texture decoded = compressed.Decoded();
+        ASSERT_EQ(decoded.texels.size(), exact.texels.size());
+        double squares = 0;
+        for (std::size_t i = 0; i < exact.texels.size(); ++i) {
+            const Vec4 miss = Vec4(decoded.texels[i]) - Vec4(exact.texels[i]);
+            squares += glm::dot(miss, miss) / 4;
+        }
+        const double psnr =
+            10 * std::log10(255.0 * 255.0 * static_cast<double>(exact.texels.size()) / squares);
+        EXPECT_GT(psnr, 30) << name;
+    }
 }
 
 TEST_F(TexturesTest, AMistakeIsReportedWithItsLine) {

@@ -55,9 +55,9 @@ TEST_F(GraphicsContent, MistakesAreNamed) {
     };
     EXPECT_THAT(failure("model: Shard"), HasSubstr("no \"Paint\" among the materials"));
 
-    Write("textures/Torn.png", "\x89PNG and no more");
+    Write("textures/Torn.tex", "VTEX and no more");
     Write("materials/Paint.yaml", "texture: Torn");
-    EXPECT_THAT(failure("model: Shard"), HasSubstr("Torn.png is not a PNG"));
+    EXPECT_THAT(failure("model: Shard"), HasSubstr("Torn.tex is not a texture"));
 
     Write("materials/Paint.yaml", "tiling: [2, 3]");
     EXPECT_THAT(failure("model: Shard, materials: [~, Paint]"), HasSubstr("has 1 mesh"));

@@ -17,15 +17,15 @@ protected:
 
         Texture split = Texture::Filled(8, 8, EncodeLight(Vec3(0.4F)));
         std::fill_n(split.texels.begin(), split.texels.size() / 2, EncodeLight(Vec3(0.8F)));
-        Write("textures/Split.png", split.ToPng());
+        Write("textures/Split.tex", split.Encode());
 
         Texture probe = Texture::Filled(6, 1, EncodeLight(Vec3(0)));
         probe.At(5, 0) = EncodeLight({0, 0.6F, 0});
-        Write("textures/Green From Behind.png", probe.ToPng());
+        Write("textures/Green From Behind.tex", probe.Encode());
     }
 
     void WriteLight(const std::string& name, Vec3 light) const {
-        Write("textures/" + name + ".png", Texture::Filled(6, 1, EncodeLight(light)).ToPng());
+        Write("textures/" + name + ".tex", Texture::Filled(6, 1, EncodeLight(light)).Encode());
     }
 
     void ShootBaked() {
@@ -59,7 +59,7 @@ TEST_F(Lighting, SceneryIsLitByItsLightmapOrVerticesAndMoversByProbesInEitherSet
 class LightmapIndexes : public Lighting {
 protected:
     LightmapIndexes() {
-        Write("textures/Bright.png", Texture::Filled(8, 8, EncodeLight(Vec3(0.6F))).ToPng());
+        Write("textures/Bright.tex", Texture::Filled(8, 8, EncodeLight(Vec3(0.6F))).Encode());
         Write("scenery/Scene 1.yaml", R"(
 model: Chunks
 sets:

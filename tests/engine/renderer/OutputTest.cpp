@@ -102,7 +102,7 @@ TEST_F(Output, WarmingUpLeavesNoTrace) {
 }
 
 TEST_F(Output, ASceneIsUploadedInItsFirstFramesHiddenThingsTooAndDroppedWhenItGoes) {
-    Write("textures/Quarters.png", Quarters().ToPng());
+    Write("textures/Quarters.tex", Quarters().Encode());
     Write("materials/Painted.yaml", "texture: Quarters");
     Shoot("- {name: Later, active: false, MeshRenderer: {model: Card, materials: [Painted]}}");
     renderer->Draw();

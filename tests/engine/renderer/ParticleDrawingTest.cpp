@@ -5,7 +5,7 @@ namespace {
 
 class ParticleDrawingTest : public Studio {
 protected:
-    ParticleDrawingTest() { Write("textures/White.png", Texture::Filled(4, 4, Texel(255)).ToPng()); }
+    ParticleDrawingTest() { Write("textures/White.tex", Texture::Filled(4, 4, Texel(255)).Encode()); }
 
     void ShootEffect(std::string_view others, float z, std::string_view fields) {
         Shoot(fmt::format("{}\n- {{name: Effect, position: [0, 0, {}], Particles: {{texture: White, {}}}}}",

@@ -94,7 +94,7 @@ TEST_F(Surfaces, AnOutlineSurroundsItsModelAndShowsThroughWallsOnlyIfAsked) {
 }
 
 TEST_F(Surfaces, MaterialsShowWhatTheySay) {
-    Write("textures/Quarters.png", Quarters().ToPng());
+    Write("textures/Quarters.tex", Quarters().Encode());
     struct Case {
         const char* material;
         Vec2 place;

@@ -1,3 +1,5 @@
+#include <stb_image.h>
+
 #include <cmath>
 
 #include "engine/graphics/Texture.h"
@@ -89,13 +91,27 @@ TEST_F(SettingsTest, AStoredScaleThatIsNotANumberDrawsAtFullSize) {
     EXPECT_EQ(Play("load \"Test Room\"\nget ResolutionScaler.textureSize"), "[1280, 720]\n");
 }
 
+/// The game reads no PNG files, but a screenshot is one.
+Texture ReadScreenshot(const Path& file) {
+    const std::string bytes = ReadFile(file).value();
+    Texture picture;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                              &picture.width, &picture.height, nullptr, 4),
+        stbi_image_free);
+    if (!decoded) throw Fault("{} is no PNG picture", file.string());
+    const auto* first = reinterpret_cast<const Texel*>(decoded.get());
+    picture.texels.assign(first, first + picture.width * picture.height);
+    return picture;
+}
+
 TEST_F(SettingsTest, AStoredPixelationShowsInBlocksInCutscenesAndInPlay) {
     const TemporaryFolder pictures;
     const Path file = pictures.Location() / "view.png";
     Play("store \"Pixelization Graphics State\" 1\nstore \"Resolution Scale\" 8.0\nload Outside");
     for (const int seconds : {5, 12}) {
         Play("wait {}\nscreenshot {}", seconds, file.string());
-        const Texture picture = Texture::Parse({"", "", ReadFile(file).value(), GetWorld()});
+        const Texture picture = ReadScreenshot(file);
         int edgesBetweenBlocks = 0;
         // Along a row that the interface, which stays sharp, leaves free.
         for (int x = 320, y = 290; x < 560; ++x) {

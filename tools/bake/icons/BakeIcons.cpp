@@ -75,7 +75,7 @@ void BakeIcons(Job& job) {
             const Studio studio(assets, *recipe.model,
                                 FromEuler({0, 0, recipe.roll}) * FromEuler(recipe.turn));
             job.Write(fmt::format("{}/Icons/{}{}", Texture::kind.folder, entry.key, Texture::kind.extension),
-                      Draw(studio).ToPng());
+                      Draw(studio).Encode());
         });
     }
 }

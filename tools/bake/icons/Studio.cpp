@@ -45,6 +45,8 @@ Studio::Studio(Assets& assets, const Model& model, Quat turn)
     : pieces(Frame(model, turn)), tracer(pieces), front(Measure(pieces).min.z - 1) {
     for (const Mesh& mesh : model.meshes)
         materials.push_back(mesh.material.empty() ? Material::Plain() : *assets.Get<Material>(mesh.material));
+    for (const Material& material : materials)
+        pictures.push_back(material.texture ? material.texture->Decoded() : Texture{});
 }
 
 Color Studio::Look(Vec2 place) const {
@@ -73,7 +75,7 @@ Color Studio::Shade(const RayHit& hit) const {
     }
     const Material& material = materials[hit.piece];
     color *= material.color;
-    if (material.texture) color *= TexelAt(*material.texture, uv * material.tiling + material.offset);
+    if (material.texture) color *= TexelAt(pictures[hit.piece], uv * material.tiling + material.offset);
     if (material.IsSolid()) color.a = material.blending == Blending::cutout ? std::round(color.a) : 1;
     if (material.unlit) return color;
 

@@ -20,6 +20,7 @@ private:
 
     std::vector<Piece> pieces;
     std::vector<Material> materials;  ///< One for each piece.
+    std::vector<Texture> pictures;    ///< Their textures' texels, which the bake may have compressed.
     Tracer tracer;
     float front;  ///< A z before all of the model.
 };

@@ -36,8 +36,11 @@ Texture VertexLight(const Lighting& lighting, const std::vector<std::size_t>& si
 /// the scene's list of `lightmaps`.
 std::string WriteSet(Job& job, const std::string& folder, const Lighting& lighting, const Chunks& chunks,
                      std::string& lightmaps) {
+    // All are kept exact: the game reads the probes and the vertices' light, and ETC2 would tint the
+    // lightmap's smooth light in blotches.
     const auto write = [&](std::string_view name, const Texture& picture) {
-        job.Write(fmt::format("textures/{}/{}.png", folder, name), picture.ToPng());
+        job.Write(fmt::format("{}/{}/{}{}", Texture::kind.folder, folder, name, Texture::kind.extension),
+                  picture.Encode());
         return fmt::format("{:?}", fmt::format("{}/{}", folder, name));
     };
     const std::string lightmap = write("Lightmap", Lightmap(lighting));

@@ -72,9 +72,10 @@ private:
         if (!texture) return Color(1);
         const auto [entry, isNew] = averages.emplace(texture.Address(), Color(0));
         if (isNew) {
+            const Texture exact = texture->Decoded();
             glm::dvec4 sum(0);
-            for (const Texel texel : texture->texels) sum += texel;
-            entry->second = sum / (255.0 * static_cast<double>(texture->texels.size()));
+            for (const Texel texel : exact.texels) sum += texel;
+            entry->second = sum / (255.0 * static_cast<double>(exact.texels.size()));
         }
         return entry->second;
     }

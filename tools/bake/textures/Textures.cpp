@@ -1,5 +1,6 @@
 #include "bake/textures/Textures.h"
 
+#include "bake/textures/Blocks.h"
 #include "bake/textures/Filters.h"
 #include "bake/textures/Layer.h"
 #include "engine/graphics/Texture.h"
@@ -63,8 +64,10 @@ void Bake(Job& job, const Recipe& recipe, const std::string& address) {
     BleedColors(picture);
     Texture texture{sheet.size.x, sheet.size.y};
     for (const Color& color : picture.values) texture.texels.emplace_back(glm::round(color * 255.0F));
+    // The interface's pictures keep their sharp edges, and the rest take a quarter of the memory or less.
+    const bool exact = address.starts_with("UI/");
     job.Write(fmt::format("{}/{}{}", Texture::kind.folder, address, Texture::kind.extension),
-              texture.ToPng());
+              exact ? texture.Encode() : Compressed(texture, true).Encode());
 }
 
 }  // namespace
