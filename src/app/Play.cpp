@@ -33,12 +33,12 @@ void ShowIcon(World& world, const Display& display) {
     auto& assets = world.Use<Assets>();
     if (!assets.Has<Texture>(iconAddress))
         return Log("the window has no icon: there is no \"{}\"", iconAddress);
-    const Asset<Texture> icon = assets.Take<Texture>(iconAddress);
-    // SDL copies the pixels, which it only reads.
+    // Plain texels whatever form the bake gave it; SDL copies them, and only reads them.
+    const Texture icon = assets.Take<Texture>(iconAddress)->Decoded();
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<Texel*>(icon->texels.data()), icon->width, icon->height, CHAR_BIT * sizeof(Texel),
-            icon->width * static_cast<int>(sizeof(Texel)), SDL_PIXELFORMAT_RGBA32),
+            const_cast<Texel*>(icon.texels.data()), icon.width, icon.height, CHAR_BIT * sizeof(Texel),
+            icon.width * static_cast<int>(sizeof(Texel)), SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     if (!surface) return LogError("the window has no icon: {}", SDL_GetError());
     SDL_SetWindowIcon(display.Handle(), surface.get());
