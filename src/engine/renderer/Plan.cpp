@@ -1,6 +1,7 @@
 #include "engine/renderer/Plan.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/geometry/Model.h"
 
@@ -104,9 +105,15 @@ Sight Plan::From(Vec3 eye3, float reach) const {
     sight.everything = false;
     std::vector<std::size_t> passed;
     const std::vector<Region> starts = sight.regions;
-    for (const Region& start : starts) {
-        if (!LookThrough(sight, start, passed, eye, reach)) return {};
-    }
+    bool outward = false;
+    for (const Region& start : starts) outward = LookThrough(sight, start, passed, eye, reach) || outward;
+    if (!outward) return sight;
+
+    // Out there it sees what an eye outside sees, and the insides of other buildings through their doorways.
+    Sight out = LookIn(eye3, reach);
+    if (out.everything) return out;
+    sight.enclosed = std::move(out.enclosed);
+    std::ranges::move(out.regions, std::back_inserter(sight.regions));
     return sight;
 }
 
@@ -138,6 +145,7 @@ Sight Plan::LookIn(Vec3 eye3, float reach) const {
 
 bool Plan::LookThrough(Sight& sight, const Region& from, std::vector<std::size_t>& passed, Vec2 eye,
                        float reach) const {
+    bool outward = false;
     const Room& here = rooms[from.room];
     for (const std::size_t d : here.doorways) {
         // A straight line crosses each doorway's line once at most.
@@ -151,18 +159,17 @@ bool Plan::LookThrough(Sight& sight, const Region& from, std::vector<std::size_t
 
         const auto within = Beyond(doorway, (here.min + here.max) * 0.5F, from.within, eye, reach);
         if (!within) continue;
-        // From outside, the outside is seen already.
         if (next == outside) {
-            if (sight.enclosed.empty()) return false;
+            outward = true;
             continue;
         }
         const Region region{next, rooms[next].min, rooms[next].max, *within};
         sight.regions.push_back(region);
         passed.push_back(d);
-        if (!LookThrough(sight, region, passed, eye, reach)) return false;
+        outward = LookThrough(sight, region, passed, eye, reach) || outward;
         passed.pop_back();
     }
-    return true;
+    return outward;
 }
 
 std::optional<std::vector<Plan::HalfPlane>> Plan::Beyond(const Doorway& doorway, Vec2 nearSide,

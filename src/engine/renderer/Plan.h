@@ -18,7 +18,7 @@ class Sight;
 /// A doorway on the edge of one room only leads outside. From outside, the eye sees all that is not wholly
 /// within the rooms of such a plan and below the tops of their walls, and of those only what lies in line
 /// with the doorways: the inside of a building with its doors shut. From inside, a doorway to the outside
-/// shows everything.
+/// shows what an eye outside would see, and the rooms of its own building as seen from within.
 class Plan {
 public:
     /// Takes a model's rooms, each an upward quad over its area up to the middle of its walls, at their top,
@@ -69,7 +69,7 @@ private:
 
     /// What an eye outside every room sees.
     Sight LookIn(Vec3 eye, float reach) const;
-    /// Follows the doorways of `from.room`. False once an eye inside sees outside.
+    /// Follows the doorways of `from.room`. True if they show the outside.
     bool LookThrough(Sight& sight, const Region& from, std::vector<std::size_t>& passed, Vec2 eye,
                      float reach) const;
     /// The wedge beyond the doorway for an eye on the side of `nearSide`, that looks `within` a wedge

@@ -75,10 +75,12 @@ TEST(Plan, AnEyeOutsideOrAPlanItCannotFollowSeesEverything) {
 }
 
 /// A hut, 4 m square, with a door a metre wide in the middle of its south wall and a window in its north
-/// wall.
-Plan Hut() {
+/// wall; and a second, `apart` metres south of it, if that is not 0.
+Plan Hut(float apart = 0) {
     Plan plan;
-    plan.Add(PlanOf({{0, 0, 4, 4}}, {{1.5F, 0, 2.5F, 0}, {1.5F, 4, 2.5F, 4}}), {});
+    const Model hut = PlanOf({{0, 0, 4, 4}}, {{1.5F, 0, 2.5F, 0}, {1.5F, 4, 2.5F, 4}});
+    plan.Add(hut, {});
+    if (apart != 0) plan.Add(hut, {.position = {0, 0, -apart}});
     return plan;
 }
 
@@ -114,8 +116,16 @@ TEST(Plan, FromOutsideADoorwayShowsTheRoomsBeyondItsRoom) {
     EXPECT_FALSE(sight.Sees(Around({2, 1, 6}))) << "in the room that no doorway reaches, which is inside too";
 }
 
-TEST(Plan, FromInsideADoorwayToTheOutsideShowsEverything) {
-    EXPECT_TRUE(Hut().From({2, 1.6F, 2}, 30).Sees(Around({20, 1, 20})));
+TEST(Plan, FromInsideADoorwayToTheOutsideShowsTheOutsideAndOtherBuildingsThroughTheirDoorways) {
+    // The second hut's window, at z = -6, faces the first hut's door.
+    const Sight sight = Hut(10).From({2, 1.6F, 2}, 30);
+    EXPECT_TRUE(sight.Sees(Around({20, 1, 20}))) << "outside";
+    EXPECT_TRUE(sight.Sees(Around({0.4F, 1, 3.6F}))) << "in the eye's hut";
+    // From (2, 2) the window shows the second hut between x = 2 -+ 0.5 * (2 - z) / 8.
+    EXPECT_TRUE(sight.Sees(Around({2, 1, -8}))) << "in the second hut, in line with its window";
+    EXPECT_FALSE(sight.Sees(Around({0.4F, 1, -9.6F}))) << "in the second hut's corner";
+    EXPECT_FALSE(Hut(10).From({2, 1.6F, 2}, 7).Sees(Around({2, 1, -8}))) << "its window is in the fog";
+    EXPECT_TRUE(Hut(10).From({2, 3.5F, 2}, 30).Sees(Around({0.4F, 1, -9.6F}))) << "an eye over the walls";
     EXPECT_FALSE(Row().From({1, 1.6F, 2}, 30).Sees(Around({20, 1, 20}))) << "a plan with no way out";
 }
 
