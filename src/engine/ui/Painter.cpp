@@ -6,10 +6,10 @@
 
 namespace engine {
 
-Painter::Painter(const Canvas& painted, DrawList& target, GlyphAtlas& glyphs)
+Painter::Painter(const Canvas& painted, DrawList& target, InterfaceAtlas& pages)
     : canvas(painted),
       list(target),
-      atlas(glyphs),
+      atlas(pages),
       pose(painted.worldSize ? painted.Object().WorldPose() : Pose()) {}
 
 void Painter::Paint() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/graphics/DrawList.h"
+#include "engine/ui/InterfaceAtlas.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/text/GlyphAtlas.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class Label;
 /// Turns one canvas into triangles.
 class Painter {
 public:
-    Painter(const Canvas& painted, DrawList& target, GlyphAtlas& glyphs);
+    Painter(const Canvas& painted, DrawList& target, InterfaceAtlas& pages);
 
     void Paint();
 
@@ -20,6 +20,8 @@ private:
     void PaintImage(const Image& image, const Element& element);
     void PaintSlices(const Image& image, const Placement& place, Color color);
     void PaintSector(const Image& image, const Placement& place, Color color);
+    /// A copy, as the atlas's next entry may take the place of this one.
+    InterfaceAtlas::Entry PictureOf(const Image& image);
     void PaintLabel(const Label& label, const Element& element);
     void PaintLetters(const Label& label, const Placement& place, FunctionRef<Color(Color)> shade);
 
@@ -29,7 +31,7 @@ private:
 
     const Canvas& canvas;
     DrawList& list;
-    GlyphAtlas& atlas;
+    InterfaceAtlas& atlas;
     Pose pose;  ///< From the canvas's outer space to the list's.
 };
 

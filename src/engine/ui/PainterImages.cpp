@@ -36,7 +36,12 @@ void Painter::PaintImage(const Image& image, const Element& element) {
     }
 }
 
+InterfaceAtlas::Entry Painter::PictureOf(const Image& image) {
+    return image.sprite ? atlas.Picture(image.sprite.Shared()) : atlas.Blank();
+}
+
 void Painter::PaintSlices(const Image& image, const Placement& place, Color color) {
+    const InterfaceAtlas::Entry picture = PictureOf(image);
     Area filled{Vec2(0), place.size};
     (image.fillMode == Image::FillMode::horizontal ? filled.max.x : filled.max.y) *= image.fill;
 
@@ -44,9 +49,10 @@ void Painter::PaintSlices(const Image& image, const Placement& place, Color colo
         const Area shown = slice.Within(filled);
         if (shown.IsEmpty()) return;
         const auto uv = [&](Vec2 point) {
-            return UvAt(glm::mix(shareMin, shareMax, (point - slice.min) / slice.Size()));
+            return InterfaceAtlas::MapUv(
+                picture, UvAt(glm::mix(shareMin, shareMax, (point - slice.min) / slice.Size())));
         };
-        AddQuad(image.sprite.Shared(), place, shown, {uv(shown.min), uv(shown.max)}, color);
+        AddQuad(picture.page, place, shown, {uv(shown.min), uv(shown.max)}, color);
     };
     if (image.corner <= 0) return paint({Vec2(0), place.size}, Vec2(0), Vec2(1));
 
@@ -62,13 +68,16 @@ void Painter::PaintSlices(const Image& image, const Placement& place, Color colo
 }
 
 void Painter::PaintSector(const Image& image, const Placement& place, Color color) {
-    const auto vertex = [&](Vec2 share) { return Vertex(place, share * place.size, UvAt(share), color); };
+    const InterfaceAtlas::Entry picture = PictureOf(image);
+    const auto vertex = [&](Vec2 share) {
+        return Vertex(place, share * place.size, InterfaceAtlas::MapUv(picture, UvAt(share)), color);
+    };
     float from = 0;
     for (const float corner : {0.125F, 0.375F, 0.625F, 0.875F, 1.0F}) {
         if (from >= image.fill) break;
         const std::array triangle{vertex(Vec2(0.5F)), vertex(OnSquare(from)),
                                   vertex(OnSquare(std::min(corner, image.fill)))};
-        list.AddTriangles(image.sprite.Shared(), triangle);
+        list.AddTriangles(picture.page, triangle);
         from = corner;
     }
 }

@@ -31,15 +31,16 @@ void Painter::PaintLetters(const Label& label, const Placement& place, FunctionR
 
     for (const auto& [letter, pen] : text.letters) {
         const float size = text.fontSize * letter.scale;
-        const float pixels = std::clamp<float>(std::round(size * pixelsPerUnit), 1, GlyphAtlas::largestSize);
+        const float pixels =
+            std::clamp<float>(std::round(size * pixelsPerUnit), 1, InterfaceAtlas::largestSize);
         Placement glyphPlace{.origin = place.Apply(pen), .axes = place.axes * (size / pixels)};
 
         // Text that is neither turned nor scaled lies pixel on pixel, which is what keeps it crisp.
         int shift = 0;
-        if (!canvas.worldSize && place.axes == upright && pixels < GlyphAtlas::largestSize) {
+        if (!canvas.worldSize && place.axes == upright && pixels < InterfaceAtlas::largestSize) {
             const float x = glyphPlace.origin.x;
             if (pixels <= largestShifted)
-                shift = static_cast<int>(glm::fract(x) * GlyphAtlas::shifts) % GlyphAtlas::shifts;
+                shift = static_cast<int>(glm::fract(x) * InterfaceAtlas::shifts) % InterfaceAtlas::shifts;
             glyphPlace = {.origin = {std::floor(x), std::round(glyphPlace.origin.y)}};
         }
 

@@ -19,7 +19,8 @@ void AddUi(World& world) {
     const Canvases& canvases = world.services.Add<Canvases>();
     world.services.Add<Grips>(world);
     world.Use<Graphics>().overlays.emplace_back(
-        [&canvases, atlas = GlyphAtlas()](DrawList& onScreen, DrawList& inWorld) mutable {
+        [&canvases, atlas = InterfaceAtlas()](DrawList& onScreen, DrawList& inWorld) mutable {
+            atlas.NextFrame();
             for (const Canvas* canvas : canvases.InWorld()) Painter(*canvas, inWorld, atlas).Paint();
             for (const Canvas* canvas : canvases.OnScreen()) Painter(*canvas, onScreen, atlas).Paint();
         });

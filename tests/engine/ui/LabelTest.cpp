@@ -1,7 +1,7 @@
 #include "UiStage.h"
 #include "engine/ui/Inspection.h"
+#include "engine/ui/InterfaceAtlas.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/text/GlyphAtlas.h"
 
 namespace engine {
 namespace {
@@ -75,10 +75,10 @@ TEST_F(Labels, MissingGlyphsAndDamagedFontsAreReported) {
 
 TEST_F(Labels, GlyphsStayWholeWhenTheAtlasOverflows) {
     const Asset<Font> font = Make("").FontInUse();
-    GlyphAtlas atlas;
-    std::vector<GlyphAtlas::Entry> entries;
+    InterfaceAtlas atlas;
+    std::vector<InterfaceAtlas::Entry> entries;
     constexpr int smallest = 60;
-    for (int size = smallest; size <= GlyphAtlas::largestSize; ++size) {
+    for (int size = smallest; size <= InterfaceAtlas::largestSize; ++size) {
         entries.push_back(atlas.Get(font, {U'Щ'}, size, 0));
         atlas.Get(font, {U'Ж'}, size, 0);
     }
@@ -94,7 +94,8 @@ TEST_F(Labels, GlyphsStayWholeWhenTheAtlasOverflows) {
         for (const std::uint8_t coverage : font->Render({U'Щ'}, size++, 0).coverage) ink -= coverage;
         ASSERT_EQ(ink, 0) << size;
     }
-    EXPECT_NE(atlas.Get(font, {U'Щ'}, smallest, 0).page, entries.front().page);
+    EXPECT_NE(entries.back().page, entries.front().page);
+    EXPECT_EQ(atlas.Get(font, {U'Щ'}, smallest, 0).page, entries.front().page) << "kept within the frame";
 }
 
 }  // namespace

@@ -77,6 +77,22 @@ TEST_F(Layout, AFillPaintsThatShareOfAnImage) {
     }
 }
 
+TEST_F(Layout, TextAndSmallPicturesAreDrawnFromOnePage) {
+    Write("textures/Dot.tex", Texture::Filled(8, 8, Texel(200, 0, 0, 255)).Encode());
+    Write("textures/Banner.tex", Texture::Filled(600, 90, Texel(0, 0, 200, 255)).Encode());
+    LoadCanvas(R"({name: A, Rect: {size: [50, 50]}, Image: {sprite: Dot}},
+                  {name: B, Rect: {size: [300, 50]}, Label: {text: Ready, fontSize: 30}},
+                  {name: C, Rect: {size: [50, 50]}, Image: {}},
+                  {name: D, Rect: {size: [50, 50]}, Image: {sprite: Dot, fillMode: radial, fill: 0.5}},
+                  {name: E, Rect: {size: [600, 90]}, Image: {sprite: Banner}})");
+    DrawList onScreen;
+    DrawList inWorld;
+    world.Use<Graphics>().overlays.front()(onScreen, inWorld);
+    ASSERT_EQ(onScreen.Batches().size(), 2U);
+    EXPECT_EQ(onScreen.Batches().back().count, 6);
+    EXPECT_EQ(onScreen.Batches().back().texture->width, 600) << "too large to share";
+}
+
 TEST_F(Layout, ACanvasInTheWorldFollowsItsObjectAndTakesNoFingers) {
     LoadScene(R"([{name: Sign, position: [5, 2, 0], rotation: [0, 90, 0], scale: 0.01, Ear: {},
                    Canvas: {worldSize: [200, 100]}, Image: {fill: 0.25}, Button: {onPress: Ear.Hear press}}])");
