@@ -7,7 +7,7 @@ namespace {
 
 /// A chunk is halved while its triangles times its length in metres come to more than this: one more draw
 /// call is then cheaper than the triangles that would be drawn out of view.
-constexpr float heaviestChunk = 12'000;
+constexpr float heaviestChunk = 8'000;
 constexpr float shortestCut = 8.0F;
 constexpr float longestChunk = 64.0F;
 
