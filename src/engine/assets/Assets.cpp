@@ -1,5 +1,8 @@
 #include "engine/assets/Assets.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/base/Log.h"
 #include "engine/base/Parallel.h"
 
@@ -49,31 +52,36 @@ std::shared_ptr<const void> Assets::Fetch(const AssetKind& kind, std::string_vie
     }
 }
 
-void Assets::Preload(std::span<const std::string> files) {
+std::vector<std::shared_ptr<const void>> Assets::Preload(std::span<const std::string> files) {
     struct Work {
-        const std::string& file;
-        const ContentFolder& folder;
+        const std::string* file;
+        const ContentFolder* folder;
+        std::uintmax_t bytes;
         std::shared_ptr<const void> asset;
     };
     std::vector<Work> work;
     for (const std::string& file : files) {
         const ContentFolder* folder = CanPreload(file) && !loaded.contains(file) ? FolderOf(file) : nullptr;
-        if (folder) work.push_back({file, *folder});
+        if (folder) work.push_back({&file, folder, folder->Size(file), nullptr});
     }
+    // The largest first, so that no long one is started last while the other cores wait.
+    std::ranges::stable_sort(work, std::greater{}, &Work::bytes);
     ParallelFor(work.size(), [&](std::size_t index) {
-        auto& [file, folder, asset] = work[index];
-        const std::size_t slash = file.find('/');
-        const std::string address = Path(file.substr(slash + 1)).replace_extension();
+        auto& [file, folder, bytes, asset] = work[index];
+        const std::size_t slash = file->find('/');
+        const std::string address = Path(file->substr(slash + 1)).replace_extension();
         try {
-            asset = standalone.at(file.substr(0, slash))(
-                {address, folder.NameForErrors(file), folder.Read(file), world});
+            asset = standalone.at(file->substr(0, slash))(
+                {address, folder->NameForErrors(*file), folder->Read(*file), world});
         } catch (const Fault&) {
             asset = nullptr;
         }
     });
+    std::vector<std::shared_ptr<const void>> preloaded;
     for (Work& done : work) {
-        if (done.asset) loaded[done.file] = std::move(done.asset);
+        if (done.asset) preloaded.push_back(loaded[*done.file] = std::move(done.asset));
     }
+    return preloaded;
 }
 
 void Assets::Schedule(const AssetKind& kind, std::string_view address, std::function<void()> finish) {

@@ -61,8 +61,9 @@ public:
         return standalone.contains(file.substr(0, file.find('/')));
     }
 
-    /// Loads on all cores those of `files` that allow it. One that fails is left for its `Get` to report.
-    void Preload(std::span<const std::string> files);
+    /// Loads on all cores those of `files` that allow it, and returns them. One that fails is left for its
+    /// `Get` to report.
+    std::vector<std::shared_ptr<const void>> Preload(std::span<const std::string> files);
 
     /// Fails, at `address`'s line, if no such asset exists.
     void RequireExists(const AssetKind& kind, const Node& address) const;

@@ -78,6 +78,12 @@ std::string ContentFolder::Read(const std::string& file) const {
     return std::move(*bytes);
 }
 
+std::uintmax_t ContentFolder::Size(const std::string& file) const {
+    std::error_code failed;
+    const std::uintmax_t bytes = std::filesystem::file_size(root / file, failed);
+    return failed ? 0 : bytes;
+}
+
 std::string ContentFolder::NameForErrors(const std::string& file) const { return Path(label) / file; }
 
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
 
     bool Has(const std::string& file) const;
     std::string Read(const std::string& file) const;
+    /// In bytes; 0 if it cannot be told.
+    std::uintmax_t Size(const std::string& file) const;
     std::string NameForErrors(const std::string& file) const;
 
 private:

@@ -6,9 +6,15 @@ namespace engine {
 
 void Preloads::Describe(Type<Preloads>& type) { type.FIELD(objects).FIELD(scenery); }
 
-void Preloads::Fetch(World& world, std::string_view scene, List<std::string> Preloads::*list) {
+std::vector<std::shared_ptr<const void>> Preloads::Fetch(World& world, std::string_view scene,
+                                                         std::span<const Part> parts) {
     auto& assets = world.Use<Assets>();
-    if (assets.Has<Preloads>(scene)) assets.Preload((*assets.Get<Preloads>(scene)).*list);
+    if (!assets.Has<Preloads>(scene)) return {};
+    const Asset<Preloads> preloads = assets.Get<Preloads>(scene);
+    std::vector<std::string> files;
+    for (const Part part : parts)
+        files.insert(files.end(), ((*preloads).*part).begin(), ((*preloads).*part).end());
+    return assets.Preload(files);
 }
 
 }  // namespace engine

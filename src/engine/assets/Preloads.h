@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/assets/Asset.h"
 #include "engine/base/List.h"
 
@@ -11,8 +13,12 @@ struct Preloads {
     static constexpr AssetKind kind{"preloads", ".yaml"};
     static void Describe(Type<Preloads>& type);
 
-    /// Hands one of the scene's two lists to `Assets::Preload`.
-    static void Fetch(World& world, std::string_view scene, List<std::string> Preloads::*list);
+    using Part = List<std::string> Preloads::*;
+
+    /// Hands the scene's lists in `parts` to `Assets::Preload` together, so that they load side by side, and
+    /// returns what that loaded.
+    static std::vector<std::shared_ptr<const void>> Fetch(World& world, std::string_view scene,
+                                                          std::span<const Part> parts);
 
     List<std::string> objects;
     List<std::string> scenery;  ///< Only needed to draw it.

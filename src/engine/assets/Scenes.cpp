@@ -1,7 +1,6 @@
 #include "engine/assets/Scenes.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/Preloads.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -46,13 +45,19 @@ void Scenes::OnFrameBegin() {
 }
 
 void Scenes::LoadNow(const std::string& address) {
-    Preloads::Fetch(world, address, &Preloads::objects);
+    // Held until the new scene has replaced the old one, which drops what nothing holds: the scene's objects
+    // hold what they use, but the other parts are only taken on its first frame.
+    const auto preloads = Preloads::Fetch(world, address, preloaded);
     // Built aside first, so that a mistake leaves the running scene alone and shared assets stay loaded.
     SceneObject next(world);
     BuildObjects(world.Use<Assets>().Get<SceneFile>(address)->objects, next);
     current = address;
     ++changes;
     world.ReplaceScene(next);
+}
+
+void Scenes::AlsoPreload(Preloads::Part part) {
+    if (std::ranges::find(preloaded, part) == preloaded.end()) preloaded.push_back(part);
 }
 
 SceneObject& Scenes::Spawn(const Asset<Template>& original, SceneObject& parent) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/assets/Preloads.h"
 #include "engine/assets/SceneFile.h"
 
 namespace engine {
@@ -38,6 +39,10 @@ public:
     /// Replaces the scene now, so only between frames. Raises a `Fault` and keeps the current one on failure.
     void LoadNow(const std::string& address);
 
+    /// Has every load read the scene's `part` of its preloads too, beside its objects: for what a service
+    /// needs on the scene's first frame, such as the scenery that the renderer draws.
+    void AlsoPreload(Preloads::Part part);
+
     /// Gives up a load's handle. Its scene is the only one loaded, or gone already, so nothing is unloaded.
     static void Unload(SceneLoad& load) { load = {}; }
 
@@ -56,6 +61,7 @@ private:
     World& world;
     std::string current;
     std::optional<SceneLoad> pending;
+    std::vector<Preloads::Part> preloaded{&Preloads::objects};
     int changes = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "engine/assets/Preloads.h"
 #include "engine/assets/Scenes.h"
 #include "engine/base/Heap.h"
 #include "engine/graphics/Camera.h"
@@ -174,7 +175,10 @@ void Renderer::Parts::DrawOverlay() {
     lists.Paint(regrouped, pixelsToClip);
 }
 
-Renderer::Renderer(World& world) : parts(std::make_unique<Parts>(world)) {}
+Renderer::Renderer(World& world) : parts(std::make_unique<Parts>(world)) {
+    // The scenery, read beside the objects, is ready for the first picture.
+    world.Use<Scenes>().AlsoPreload(&Preloads::scenery);
+}
 Renderer::~Renderer() = default;
 
 void Renderer::WarmUp() {

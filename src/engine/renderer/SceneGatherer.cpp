@@ -70,7 +70,9 @@ SceneGatherer::SceneGatherer(World& shown, VideoMemory& videoMemory)
     const std::string& address = world.Use<Scenes>().Current();
     if (!assets.Has<Scenery>(address)) return;
 
-    Preloads::Fetch(world, address, &Preloads::scenery);
+    // Only a scene loaded before the renderer was made has it still to read.
+    constexpr Preloads::Part part = &Preloads::scenery;
+    Preloads::Fetch(world, address, std::span(&part, 1));
     scenery = assets.Get<Scenery>(address).Get();
     for (const SceneryChunk& chunk : scenery->chunks) chunkMeshes.emplace_back(*chunk.mesh);
     chunkLight.emplace(world, *scenery);

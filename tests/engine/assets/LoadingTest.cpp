@@ -63,6 +63,28 @@ TEST_F(LoadingTest, ASceneChangeDropsOnlyTheAssetsThatNothingHolds) {
     EXPECT_EQ(assets.Get<Template>("Held"), held);
 }
 
+// What only a service takes on the scene's first frame outlives the change of scene that its load makes, and
+// is read only for a service that asked for it.
+TEST_F(LoadingTest, ALoadReadsTheOtherPartsOfItsPreloadsOnlyWhenAsked) {
+    Write("templates/Seen.yaml", "{}");
+    Write("templates/Drawn.yaml", "{}");
+    Write("preloads/Level.yaml", "{objects: [templates/Seen.yaml], scenery: [templates/Drawn.yaml]}");
+    Write("scenes/Level.yaml", "[{template: Seen}]");
+    auto& assets = world.Use<Assets>();
+    assets.AllowPreloading<Template>();
+    auto& scenes = world.Use<Scenes>();
+    scenes.LoadNow("Level");
+    EXPECT_TRUE(assets.IsLoaded("templates/Seen.yaml"));
+    EXPECT_FALSE(assets.IsLoaded("templates/Drawn.yaml"));
+
+    scenes.AlsoPreload(&Preloads::scenery);
+    scenes.AlsoPreload(&Preloads::scenery);
+    Write("templates/Drawn.yaml", "tag: Early");
+    scenes.LoadNow("Level");
+    Write("templates/Drawn.yaml", "tag: Late");
+    EXPECT_EQ(assets.Get<Template>("Drawn")->object.At("tag").Text(), "Early");
+}
+
 TEST_F(LoadingTest, APreloadListChangesNothingButWhenFilesAreRead) {
     Write("templates/Listed.yaml", "tag: Early");
     Write("templates/Broken.yaml", "tag: [");
