@@ -55,8 +55,11 @@ void RunFrames(World& world, Display& display) {
     while (!application.QuitRequested()) {
         const float seconds = clock.AwaitFrame(application.targetFrameRate);
         devices.Poll();
-        if (devices.InBackground()) continue;
-        world.RunFrame(seconds);
+        if (devices.InBackground()) {
+            clock.StayAway();
+            continue;
+        }
+        world.RunFrame(clock.Return(seconds));
 
         if (verticalSync != application.verticalSync) {
             verticalSync = application.verticalSync;

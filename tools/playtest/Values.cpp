@@ -46,6 +46,7 @@ constexpr Special specials[] = {
     {"stored[", [](World& world, const auto& key) { return world.Use<Preferences>().Get(key); }},
     {"events[",
      [](World& world, const auto& name) -> Value { return world.Use<FlatAnalytics>().Count(name); }},
+    {"session", [](World& world, const auto&) -> Value { return world.Use<FlatAnalytics>().Session(); }},
     {"count(", CountComponents},
 };
 

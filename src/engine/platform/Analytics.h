@@ -27,7 +27,8 @@ public:
 protected:
     void Record(std::string_view event, nlohmann::ordered_json parameters);
     void BeginSession() { ++session; }
-    double Now() const { return clock.realTime; }
+    /// With the time away, so that a player who comes back after long is in a new session.
+    double Now() const { return clock.wallTime; }
 
 private:
     const Clock& clock;
@@ -48,7 +49,7 @@ public:
 
     void Send(std::string_view event, const std::vector<FlatParameter>& parameters = {});
 
-    /// An event that follows a longer silence begins a new session.
+    /// An event that follows a longer silence, time away included, begins a new session.
     std::chrono::milliseconds sessionTimeout = std::chrono::minutes(30);
 
 private:

@@ -13,6 +13,8 @@ struct Clock {
     float realDelta = 0.0F;  ///< This frame's length in real time, which goes on while paused.
     double time = 0.0;
     double realTime = 0.0;
+    /// Real time with the time away, as the host counted it: what a wall clock shows since the start.
+    double wallTime = 0.0;
     long long frame = 0;
 };
 

@@ -34,8 +34,10 @@ World::~World() { lifecycle->Clear(*root, true); }
 
 void World::RunFrame(float realSeconds) {
     ++clock.frame;
+    const float handed = realSeconds > 0 ? realSeconds : 0.0F;
+    clock.wallTime += handed;
     // Time spent away is neither play nor rest: the frame that returns counts as long as the one before it.
-    if (!std::exchange(away, false)) clock.realDelta = realSeconds > 0 ? realSeconds : 0.0F;
+    if (!std::exchange(away, false)) clock.realDelta = handed;
     clock.delta = std::min(clock.realDelta, Clock::longestFrame) * clock.scale;
     clock.realTime += clock.realDelta;
     clock.time += clock.delta;

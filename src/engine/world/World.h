@@ -28,7 +28,8 @@ public:
     void RunFrame(float realSeconds);
 
     /// The program leaves the screen: the services let go, and the next frame, whenever it comes, counts as
-    /// long as the last one did.
+    /// long as the last one did. The host hands that frame the whole time away, which only `Clock::wallTime`
+    /// takes.
     void EnterBackground();
 
     /// The nameless parent of the objects at the top of the scene.

@@ -68,6 +68,43 @@ TEST_F(PlatformServices, NestedEventsKeepTheirShapeAndResumingBeginsASession) {
 )");
 }
 
+TEST_F(PlatformServices, TimeAwayCountsTowardsTheFlatSessionAndTheEventsSecondsButNotRealTime) {
+    auto& flat = world.Use<FlatAnalytics>();
+    auto& nested = world.Use<NestedAnalytics>();
+    flat.sessionTimeout = std::chrono::minutes(10);
+    const auto sendBoth = [&](std::string_view event) {
+        flat.Send(event);
+        nested.Send(event);
+    };
+    const auto away = [&](float seconds) {
+        world.EnterBackground();
+        world.RunFrame(seconds);
+    };
+    world.RunFrame(1);
+    sendBoth("Left");
+    away(300);
+    sendBoth("Back");
+    EXPECT_EQ(flat.Session(), 1);
+    away(700);
+    sendBoth("Long");
+    EXPECT_EQ(flat.Session(), 2);
+    // Play and time away add up to the silence.
+    world.RunFrame(400);
+    away(300);
+    sendBoth("Both");
+    EXPECT_EQ(flat.Session(), 3);
+    EXPECT_EQ(nested.Session(), 1);
+    // The frames back from the background each counted as long as the one before them went.
+    EXPECT_DOUBLE_EQ(world.clock.realTime, 1 + 1 + 1 + 400 + 400);
+    EXPECT_DOUBLE_EQ(world.clock.wallTime, 1 + 300 + 700 + 400 + 300);
+    EXPECT_EQ(Read("analytics-nested.jsonl"),
+              R"({"event":"Left","session":1,"second":1,"parameters":{}}
+{"event":"Back","session":1,"second":301,"parameters":{}}
+{"event":"Long","session":1,"second":1001,"parameters":{}}
+{"event":"Both","session":1,"second":1701,"parameters":{}}
+)");
+}
+
 TEST_F(PlatformServices, EventFilesStayBoundedAndHoldWholeLinesOnly) {
     auto& analytics = world.Use<FlatAnalytics>();
     analytics.Send("First");
