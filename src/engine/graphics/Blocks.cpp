@@ -72,21 +72,42 @@ void DecodePlanar(std::uint64_t bits, Block& block) {
     }
 }
 
+/// The differential mode's first colour, in 5 bits a channel, and its second: the first moved by 3 signed
+/// bits.
+glm::ivec3 DifferentialBase(std::uint64_t bits) {
+    return {Field(bits, 63, 59), Field(bits, 55, 51), Field(bits, 47, 43)};
+}
+
+glm::ivec3 DifferentialOther(std::uint64_t bits) {
+    return DifferentialBase(bits) + glm::ivec3(Signed3(Field(bits, 58, 56)), Signed3(Field(bits, 50, 48)),
+                                               Signed3(Field(bits, 42, 40)));
+}
+
 }  // namespace
+
+ColorMode ModeOf(std::uint64_t bits) {
+    if (Field(bits, 33, 33) == 0) return ColorMode::individual;
+    const glm::ivec3 other = DifferentialOther(bits);
+    const auto overflows = [](int channel) { return channel < 0 || channel > 31; };
+    if (overflows(other.r)) return ColorMode::t;
+    if (overflows(other.g)) return ColorMode::h;
+    if (overflows(other.b)) return ColorMode::planar;
+    return ColorMode::differential;
+}
 
 void DecodeColor(std::uint64_t bits, Block& block) {
     std::array<glm::ivec3, 2> bases;
-    if (Field(bits, 33, 33) == 0) {
-        bases[0] = Widened({Field(bits, 63, 60), Field(bits, 55, 52), Field(bits, 47, 44)}, 4);
-        bases[1] = Widened({Field(bits, 59, 56), Field(bits, 51, 48), Field(bits, 43, 40)}, 4);
-    } else {
-        const glm::ivec3 base{Field(bits, 63, 59), Field(bits, 55, 51), Field(bits, 47, 43)};
-        const glm::ivec3 other = base + glm::ivec3(Signed3(Field(bits, 58, 56)), Signed3(Field(bits, 50, 48)),
-                                                   Signed3(Field(bits, 42, 40)));
-        if (other.r < 0 || other.r > 31) return DecodeT(bits, block);
-        if (other.g < 0 || other.g > 31) return DecodeH(bits, block);
-        if (other.b < 0 || other.b > 31) return DecodePlanar(bits, block);
-        bases = {Widened(base, 5), Widened(other, 5)};
+    switch (ModeOf(bits)) {
+        case ColorMode::individual:
+            bases[0] = Widened({Field(bits, 63, 60), Field(bits, 55, 52), Field(bits, 47, 44)}, 4);
+            bases[1] = Widened({Field(bits, 59, 56), Field(bits, 51, 48), Field(bits, 43, 40)}, 4);
+            break;
+        case ColorMode::differential:
+            bases = {Widened(DifferentialBase(bits), 5), Widened(DifferentialOther(bits), 5)};
+            break;
+        case ColorMode::t: return DecodeT(bits, block);
+        case ColorMode::h: return DecodeH(bits, block);
+        case ColorMode::planar: return DecodePlanar(bits, block);
     }
     const bool flipped = Field(bits, 32, 32) == 1;
     const std::array<int, 2> tables{Field(bits, 39, 37), Field(bits, 36, 34)};

@@ -40,7 +40,13 @@ inline constexpr std::array<std::array<int, 8>, 16> alphaTables{{{-3, -6, -9, -1
                                                                  {-4, -6, -8, -9, 3, 5, 7, 8},
                                                                  {-3, -5, -7, -9, 2, 4, 6, 8}}};
 
-/// Sets the colour of all 16 texels, and makes them opaque. All five of ETC2's modes are read.
+/// ETC2's five ways of coding a colour block: ETC1's two, and those that its differential one overflows into.
+enum class ColorMode { individual, differential, t, h, planar };
+inline constexpr int colorModes = 5;
+
+ColorMode ModeOf(std::uint64_t bits);
+
+/// Sets the colour of all 16 texels, and makes them opaque.
 void DecodeColor(std::uint64_t bits, Block& block);
 
 /// Sets the opacity of all 16 texels.

@@ -1,7 +1,12 @@
 // Compressed textures go through the graphics driver's own decoder, which must see what ours sees.
 
+#include <iostream>
+
 #include "../../engine/renderer/Studio.h"
+#include "../Project.h"
 #include "bake/textures/Blocks.h"
+#include "bake/textures/Textures.h"
+#include "engine/graphics/Blocks.h"
 #include "engine/renderer/VideoMemory.h"
 
 namespace engine {
@@ -79,16 +84,88 @@ protected:
     }
 };
 
+/// Crops of the game's own textures, which hold blocks of every mode that the encoder codes in.
+struct Crop {
+    const char* recipe;   ///< In content/textures.
+    const char* texture;  ///< One of its family.
+    glm::ivec2 corner;    ///< In texels, from the top left.
+};
+
+constexpr Crop crops[] = {
+    {"Complex/Surfaces.yaml", "Hazard", {64, 64}},
+    {"Complex/Surfaces.yaml", "Ribs", {192, 192}},
+    {"Building.yaml", "Concrete", {64, 64}},
+    {"House/Walls.yaml", "Carpet", {64, 64}},
+};
+
+constexpr std::array<const char*, blocks::colorModes> modeNames{"individual", "differential", "T", "H",
+                                                                "planar"};
+
+/// The crops, as their recipes draw them. Baked as the interface's pictures, they are not compressed.
+std::vector<Texture> DrawnCrops(World& world) {
+    const std::vector<bake::Step> steps{{"texture", bake::Stage::recipes, "textures", bake::BakeTextures}};
+    bake::Project project{steps};
+    for (const Crop& crop : crops) {
+        project.Write(fmt::format("content/textures/UI/{}", crop.recipe),
+                      ReadFile(Path(CONTENT_FOLDER) / "textures" / crop.recipe).value());
+    }
+    project.BakeWell();
+    std::vector<Texture> drawn;
+    for (const Crop& crop : crops) {
+        const std::string address = (Path("UI") / crop.recipe).replace_filename(crop.texture).string();
+        const Texture whole = Texture::Parse(
+            {address, address, project.Read(fmt::format("baked/textures/{}.tex", address)), world});
+        Texture cut = Texture::Filled(side, side, Texel(0));
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) cut.At(x, y) = whole.At(crop.corner.x + x, crop.corner.y + y);
+        }
+        drawn.push_back(std::move(cut));
+    }
+    return drawn;
+}
+
 TEST_F(Blocks, TheDriverDecodesWhatTheBakeEncodedAsWeDoAndCloseToTheSource) {
     ASSERT_TRUE(TakesBlocks());
-    const Texture source = Sample(false);
-    const Texture compressed = bake::Compressed(source, true);
-    ASSERT_EQ(compressed.format, TextureFormat::etc2);
-    ASSERT_EQ(compressed.levels.size(), 7U);
-    const Texture decoded = compressed.Decoded();
+    const std::vector<Texture> sources = DrawnCrops(world);
+    std::array<int, blocks::colorModes> modes{};
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const Crop& crop = crops[i];
+        const Texture compressed = bake::Compressed(sources[i], true);
+        ASSERT_EQ(compressed.format, TextureFormat::etc2);
+        ASSERT_EQ(compressed.levels.size(), 7U);
+        const Texture decoded = compressed.Decoded();
+        const Texture shown = Shown(compressed);
+        // The format decodes every block to the same texels; drawing them may round by 1.
+        int misses = 0;
+        for (int row = 0; row < side / 4; ++row) {
+            for (int column = 0; column < side / 4; ++column) {
+                const std::size_t at = static_cast<std::size_t>(row * side / 4 + column) * 8;
+                const blocks::ColorMode mode = blocks::ModeOf(blocks::ReadBlock(&compressed.levels[0][at]));
+                ++modes[static_cast<std::size_t>(mode)];
+                const glm::ivec2 from{column * 4, row * 4};
+                const Misses driver = Compare(shown, decoded, from, from + 4, colour);
+                if (driver.most > 1 && ++misses <= 3) {
+                    ADD_FAILURE() << crop.texture << ", block (" << (crop.corner.x + from.x) / 4 << ", "
+                                  << (crop.corner.y + from.y) / 4 << ") from the top left, "
+                                  << modeNames[static_cast<std::size_t>(mode)]
+                                  << ": the driver's texels differ from ours by up to " << driver.most;
+                }
+            }
+        }
+        EXPECT_EQ(misses, 0) << crop.texture;
+        EXPECT_GE(Compare(decoded, sources[i], {0, 0}, {side, side}, colour).psnr, 30) << crop.texture;
+    }
+    std::cout << "blocks by mode:";
+    for (std::size_t mode = 0; mode < modes.size(); ++mode) {
+        std::cout << " " << modeNames[mode] << " " << modes[mode];
+        EXPECT_GT(modes[mode], 0) << "no block in the " << modeNames[mode] << " mode";
+    }
+    std::cout << "\n";
+}
 
-    const Misses driver = Compare(Shown(compressed), decoded, {0, 0}, {side, side}, colour);
-    EXPECT_LE(driver.most, 1);
+TEST_F(Blocks, SmoothLightSharpEdgesAndNoiseStayCloseToTheSource) {
+    const Texture source = Sample(false);
+    const Texture decoded = bake::Compressed(source, true).Decoded();
     const Misses smooth = Compare(decoded, source, {0, 0}, {side / 2, side}, colour);
     EXPECT_GE(smooth.psnr, 44);
     EXPECT_LE(smooth.most, 3);
