@@ -1,3 +1,5 @@
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/graphics/MeshRenderer.h"
 #include "support/GameTest.h"
 
@@ -55,6 +57,54 @@ TEST_F(DroskWings, TheGateWaitsForTheLastValveAndTheCarCanBeReachedWithoutShells
             use "Car/Left Door"
             until scene == "Road" 4
             expect stored["Amount Shotgun"] == none)");
+}
+
+/// The least turn, in degrees, that takes one rotation to the other.
+float Turn(Quat from, Quat to) {
+    const float degrees = glm::degrees(glm::angle(glm::inverse(from) * to));
+    return degrees > 180 ? 360 - degrees : degrees;
+}
+
+TEST_F(DroskWings, AValveAndTheCallButtonRestAsTheyWereLeft) {
+    const struct {
+        const char* scene;
+        const char* valve;
+    } valves[] = {{"Drosk 5", "West Valve"},
+                  {"Drosk 5", "East Valve"},
+                  {"Drosk 5", "North Valve"},
+                  {"Drosk 4", "Air Valve"}};
+    std::string scene;
+    for (const auto& [valveScene, valve] : valves) {
+        SCOPED_TRACE(valve);
+        if (scene != valveScene)
+            Play("load \"{}\"\nset PlayerController.noDamageState true\nwait 3.5", valveScene);
+        scene = valveScene;
+        SceneObject& spokes = Object(std::string(valve) + "/Spokes");
+        SceneObject& needle = Object(std::string(valve) + "/Needle");
+        const Quat spokesBefore = spokes.Rotation();
+        const Quat needleBefore = needle.Rotation();
+        Play("use \"{}\"\nwait 3", valve);
+        const Quat spokesTurned = spokes.Rotation();
+        const Quat needleTurned = needle.Rotation();
+        // Six spokes look the same every 60 degrees: a turn must leave them between two such places.
+        const float spokes60 = std::fmod(Turn(spokesBefore, spokesTurned), 60.0F);
+        EXPECT_GE(std::min(spokes60, 60 - spokes60), 15);
+        EXPECT_GE(Turn(needleBefore, needleTurned), 90);
+        EXPECT_FALSE(spokes.Get<MeshRenderer>().HasHighlight());
+        Play("wait 5");
+        EXPECT_LT(Turn(spokesTurned, spokes.Rotation()), 0.01);
+        EXPECT_LT(Turn(needleTurned, needle.Rotation()), 0.01);
+    }
+
+    // In "Drosk 4", the button lights when it is pressed, and stays lit.
+    MeshRenderer& button = Object("Call Button").Get<MeshRenderer>();
+    const std::string unlit = button.ModelAddress().address;
+    Play("use \"Call Button\"\nwait 1");
+    const std::string lit = button.ModelAddress().address;
+    EXPECT_NE(lit, unlit);
+    EXPECT_FALSE(button.HasHighlight());
+    Play("wait 8");
+    EXPECT_EQ(button.ModelAddress().address, lit);
 }
 
 TEST_F(DroskWings, TheElevatorHoldsAPlayerWhoBacksOutAtOnce) {
