@@ -24,6 +24,7 @@ constexpr float pitchesApart = 3;
 const std::set<std::string, std::less<>> names{"vaskor", "dunvey", "drosk"};
 
 struct Line {
+    std::string name;  ///< As the game asks for it.
     std::string text;
     std::optional<float> within;
     Samples samples;  ///< As baked, at the bake's rate.
@@ -36,7 +37,7 @@ std::vector<Line> LinesOf(std::string_view language) {
     std::vector<Line> lines;
     for (const Node& recipe : recipes.Entries()) {
         if (recipe.key == "kind" || recipe.key == "parts") continue;
-        Line line;
+        Line line{.name = recipe.key};
         // The words are the only text in a line's recipe that has spaces.
         const auto findText = [&](const Node& node, auto& self) -> void {
             if (node.IsScalar() && node.Text().find(' ') != std::string::npos) line.text = node.Text();
@@ -44,6 +45,7 @@ std::vector<Line> LinesOf(std::string_view language) {
                 self(item, self);
         };
         findText(recipe, findText);
+        EXPECT_NE(line.text, "") << language << " line " << recipe.key << " says nothing";
         if (const Node* within = recipe.Find("within")) line.within = std::stof(within->Text());
         const Path baked = ProgramFolder() / "content/sounds/Martin" / language / (recipe.key + ".wav");
         const Sound sound = Sound::Decode(ReadFile(baked).value(), baked.string());
@@ -167,7 +169,7 @@ std::vector<float> VoicedPitches(const Samples& samples) {
 TEST(Martin, IsUnderstoodInEnglish) {
     Recognizer recognizer;
     struct Heard {
-        std::size_t line;
+        std::string line;
         Count count;
         std::string words;
     };
@@ -176,14 +178,14 @@ TEST(Martin, IsUnderstoodInEnglish) {
     for (const Line& line : LinesOf("EN")) {
         const std::string words = recognizer.Hear(AsHeard(line.samples));
         const Count count = Compare(WordsOf(line.text), WordsOf(words));
-        lines.push_back({lines.size(), count, words});
+        lines.push_back({line.name, count, words});
         all.known += count.known;
         all.missed += count.missed;
     }
     ASSERT_GT(all.known, 100);
     const double missed = static_cast<double>(all.missed) / all.known;
     std::ranges::stable_sort(lines, std::greater{}, [](const Heard& heard) {
-        return static_cast<double>(heard.count.missed) / heard.count.known;
+        return static_cast<double>(heard.count.missed) / std::max(heard.count.known, 1);
     });
     std::string worst;
     for (const Heard& heard : std::span(lines).first(3)) {
@@ -204,7 +206,7 @@ TEST(Martin, IsOneManInBothLanguages) {
     const std::vector<Line> russian = LinesOf("RU");
     ASSERT_EQ(english.size(), russian.size());
     for (std::size_t i = 0; i < english.size(); ++i) {
-        std::string row = std::to_string(i);
+        std::string row = english[i].name;
         for (const auto& [language, line] : {std::pair{0, &english[i]}, std::pair{1, &russian[i]}}) {
             const std::vector<float> voiced = VoicedPitches(line->samples);
             pitches[language].insert(pitches[language].end(), voiced.begin(), voiced.end());
