@@ -23,6 +23,16 @@ import_library(sdl sdl2)
 import_library(stb stb)
 import_library(tinygltf tinygltf)
 import_library(yaml yaml-0.1)
+# A recognizer of US English speech, which tests what the bake made of Martin's lines. The bake and its tests
+# run only where they are built, and the armhf sysroot has neither.
+if(NOT CMAKE_CROSSCOMPILING)
+    import_library(pocketsphinx pocketsphinx)
+    # Its description names a folder of headers that Debian moved under the machine's architecture.
+    get_target_property(folders lib::pocketsphinx INTERFACE_INCLUDE_DIRECTORIES)
+    list(FILTER folders EXCLUDE REGEX "^/usr/include/sphinxbase$")
+    set_target_properties(lib::pocketsphinx PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${folders}")
+    pkg_get_variable(pocketsphinx_models pocketsphinx modeldir)
+endif()
 
 # Recast and Detour come without a description for CMake or pkg-config.
 find_path(recast_headers Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -10,7 +10,8 @@ namespace {
 
 constexpr float semitonesInOctave = 12;
 
-/// Reads between the samples through a windowed sinc, which lets no alias of the voice's hiss through.
+}  // namespace
+
 Samples Resampled(const Samples& samples, double step) {
     constexpr int reach = 16;  ///< Zero crossings of the sinc on each side.
     const double cutoff = std::min(1.0, 1 / step);
@@ -33,6 +34,8 @@ Samples Resampled(const Samples& samples, double step) {
     }
     return result;
 }
+
+namespace {
 
 double Likeness(const Samples& samples, std::size_t a, std::size_t b, std::size_t length) {
     double sum = 0;
@@ -180,6 +183,14 @@ Samples Raised(const Samples& samples, double raise) {
 }
 
 }  // namespace
+
+std::vector<float> Pitches(const Samples& samples) {
+    std::vector<float> pitches;
+    for (const std::size_t period : Periods(samples, SampleCount(pitchStep))) {
+        pitches.push_back(period == 0 ? 0 : sampleRate / static_cast<float>(period));
+    }
+    return pitches;
+}
 
 Samples Retimed(const Recording& recording, float semitones, float speed) {
     const double raise = std::exp2(Require(semitones, -12, 12, "'pitch'") / semitonesInOctave);

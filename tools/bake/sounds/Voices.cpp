@@ -12,7 +12,7 @@
 #include "engine/audio/Sound.h"
 
 // NOLINTNEXTLINE(readability-identifier-naming): the voice's library names it so, and declares it nowhere.
-extern "C" cst_voice* register_cmu_us_awb(const char* folder);
+extern "C" cst_voice* register_cmu_us_rms(const char* folder);
 
 namespace bake::sounds {
 namespace {
@@ -25,15 +25,17 @@ Recording FromSound(const std::vector<std::int16_t>& samples, int rate) {
     return recording;
 }
 
-/// A man's voice, statistically modelled on his recordings. The library keeps shared state, so the
-/// lines that are baked side by side take turns.
-Recording SpeakEnglish(const std::string& text) {
+/// A man's voice, statistically modelled on his recordings: of the men's voices that the library has, the one
+/// best understood through the mask and the radio (docs/sounds.md). It times its own phones, which keeps the
+/// consonants whole. The library keeps shared state, so the lines that are baked side by side take turns.
+Recording SpeakEnglish(const std::string& text, float speed) {
     static std::mutex turn;
     const std::scoped_lock lock(turn);
     static cst_voice* const voice = [] {
         flite_init();
-        return register_cmu_us_awb(nullptr);
+        return register_cmu_us_rms(nullptr);
     }();
+    feat_set_float(voice->features, "duration_stretch", 1 / speed);
     // Its breath is noise from the C library's generator: the same seed gives the same line.
     std::srand(1);
     cst_wave* wave = flite_text_to_wave(text.c_str(), voice);
@@ -79,8 +81,8 @@ Recording SpeakRussian(const std::string& text) {
 
 }  // namespace
 
-Recording Speak(Language language, const std::string& text) {
-    return language == Language::english ? SpeakEnglish(text) : SpeakRussian(text);
+Recording Speak(Language language, const std::string& text, float speed) {
+    return language == Language::english ? SpeakEnglish(text, speed) : SpeakRussian(text);
 }
 
 }  // namespace bake::sounds
