@@ -69,11 +69,13 @@ InteractableObject* HolderOf(SceneObject& thing) {
     return nullptr;
 }
 
-/// Every item and interactable of the scene, as the component that makes it one.
+/// Every item and interactable of the scene, as the component that makes it one: first what is shown now, so
+/// that a holder is tried before it is opened to show what it holds.
 std::vector<SceneObject*> Things(SceneObject& root) {
     std::vector<SceneObject*> found;
     for (Component* each : root.FindAllInTree<InteractableItem>()) found.push_back(&each->Object());
     for (Component* each : root.FindAllInTree<InteractableObject>()) found.push_back(&each->Object());
+    std::ranges::stable_partition(found, &SceneObject::IsActiveInScene);
     return found;
 }
 
