@@ -10,6 +10,7 @@ namespace layers {
 inline constexpr int world = 0;
 inline constexpr int used = 2;  ///< Still solid, but out of the aim ray's reach.
 inline constexpr int player = 3;
+inline constexpr int picks = 4;  ///< Trigger boxes round small things, for the aim alone; they meet nothing.
 inline constexpr int ragdolls = 6;
 inline constexpr int enemyBodies = 8;
 inline constexpr int items = 9;

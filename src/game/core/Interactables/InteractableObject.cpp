@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/Layers.h"
 #include "game/core/Inventory/PlayerInventory.h"
+#include "game/core/Player/PickVolume.h"
 #include "game/core/Player/PlayerController.h"
 #include "game/services/AnalyticsEvents.h"
 
@@ -19,6 +20,7 @@ void InteractableObject::Describe(Type<InteractableObject>& type) {
 }
 
 void InteractableObject::OnStart() {
+    AddPickVolume(Object());
     if (thisObject != Objects::moneyCase) return;
     if (Use<Preferences>().Has(fmt::format("Taked Money In Case {}", numbers[0]))) Object().Destroy();
 }

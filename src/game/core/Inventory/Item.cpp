@@ -1,6 +1,7 @@
 #include "game/core/Inventory/Item.h"
 
 #include "engine/assets/Assets.h"
+#include "game/core/Player/PickVolume.h"
 
 namespace game {
 
@@ -9,6 +10,8 @@ void Item::Describe(Type<Item>& type) {
 }
 
 void InteractableItem::Describe(Type<InteractableItem>& type) { type.FIELD(item); }
+
+void InteractableItem::OnStart() { AddPickVolume(Object()); }
 
 void InteractableItem::Validate() const {
     if (!item) throw Fault("an InteractableItem needs its 'item'");

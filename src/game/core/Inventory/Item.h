@@ -26,6 +26,7 @@ public:
 
 private:
     void Validate() const override;
+    void OnStart() override;
 };
 
 }  // namespace game

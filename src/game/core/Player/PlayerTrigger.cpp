@@ -9,6 +9,7 @@
 #include "game/core/Inventory/InventorySlots.h"
 #include "game/core/Inventory/Item.h"
 #include "game/core/Inventory/PlayerInventory.h"
+#include "game/core/Player/PickVolume.h"
 #include "game/core/Player/PlayerCamera.h"
 #include "game/core/Player/PlayerController.h"
 
@@ -75,13 +76,31 @@ void PlayerTrigger::LowerHandsAtWalls() {
 }
 
 void PlayerTrigger::CastAimRay() {
-    const std::optional<Hit> hit = Use<Physics>().CastRay(raycastStartPoint->Position(), Object().Forward(),
-                                                          raycastMaxDistance, raycastLayers);
+    auto& physics = Use<Physics>();
+    const Vec3 start = raycastStartPoint->Position();
+    const std::optional<Hit> hit =
+        physics.CastRay(start, Object().Forward(), raycastMaxDistance, raycastLayers);
     const SceneObject* target = hit ? &hit->collider->Object() : nullptr;
     currentEnemyPart = target ? target->Find<EnemyPart>() : nullptr;
     currentInteractableItem = target ? target->Find<InteractableItem>() : nullptr;
     currentInteractableObject = target ? target->Find<InteractableObject>() : nullptr;
-    if (!hit) return;
+
+    // Only where the ray met nothing within reach to act on, and nearer than what it met: a pick volume takes
+    // neither an enemy nor a thing in reach under the reticle, nor reaches through a wall.
+    const auto inReach = [&](const SceneObject& thing) {
+        return glm::distance(thing.Position(), playerTransform->Position()) < raycastMinDistance;
+    };
+    const bool aimedThing = currentInteractableItem || currentInteractableObject;
+    if (!currentEnemyPart && !(aimedThing && inReach(*target))) {
+        const float clear = hit ? hit->distance : raycastMaxDistance;
+        if (SceneObject* picked =
+                PickAlong(physics, start, Object().Forward(), clear, raycastLayers, inReach)) {
+            target = picked;
+            currentInteractableItem = picked->Find<InteractableItem>();
+            currentInteractableObject = picked->Find<InteractableObject>();
+        }
+    }
+    if (!target) return;
 
     if (currentEnemyPart) raycastEndPointer->SetPosition(hit->point);
     if (currentEnemyPart || currentInteractableItem || currentInteractableObject)

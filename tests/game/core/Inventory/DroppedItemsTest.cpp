@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/Layers.h"
 #include "game/core/Inventory/PlayerInventory.h"
+#include "game/core/Player/PickVolume.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -31,10 +32,14 @@ protected:
         EXPECT_LT(ground->distance, 0.3F);
         EXPECT_LT(glm::distance(middle, eye), 2.5F);
 
+        // A near miss falls on its pick volume, in front of the ground.
         const Vec3 nearMiss = middle + Vec3(0.07F, 0, 0.07F);
-        const auto aimed = physics.CastRay(eye, nearMiss - eye, 3, {layers::items, layers::floors});
-        ASSERT_TRUE(aimed);
-        const auto* item = aimed->collider->Object().Find<InteractableItem>();
+        const auto floor = physics.CastRay(eye, nearMiss - eye, 3, {layers::floors});
+        ASSERT_TRUE(floor);
+        const SceneObject* picked = PickAlong(physics, eye, nearMiss - eye, floor->distance, {layers::items},
+                                              [](const SceneObject&) { return true; });
+        ASSERT_TRUE(picked);
+        const auto* item = picked->Find<InteractableItem>();
         ASSERT_TRUE(item);
         EXPECT_EQ(item->item.Address(), key);
     }
