@@ -23,7 +23,7 @@ struct ShaderFeatures {
     bool blended = false;
     bool skinned = false;
     bool dissolving = false;
-    bool nearFade = false;  ///< Gone near the eye, in a pattern of pixels.
+    bool nearFade = false;       ///< Gone near the eye, in a pattern of pixels.
     bool instanced = false;      ///< Poses and light are arrays of `mostInstances`.
     bool premultiplied = false;  ///< The tint is, and so the colour map must be made so.
 
