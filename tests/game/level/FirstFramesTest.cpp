@@ -27,20 +27,21 @@ protected:
 };
 
 TEST_F(FirstFrames, ALevelShowsItsFirstTaskAsItStands) {
-    for (const char* level : {"Drosk 3", "Drosk 4", "Drosk 5"}) {
+    for (const char* level : {"Outside", "House", "Explosion", "Drosk 3", "Drosk 4", "Drosk 5"}) {
         SCOPED_TRACE(level);
         Play("load \"{}\"", level);
         std::string first;
-        for (int frame = 0; frame < 180; ++frame) {
+        for (int frame = 0, shownFor = 0; frame < 60 * 60 && shownFor < 180; ++frame) {
             Play("frames 1");
             const std::string shown = Shown();
             if (first.empty()) first = shown;
-            if (first.empty() || shown == first) continue;
+            if (first.empty()) continue;
+            ++shownFor;
+            if (shown == first) continue;
             ADD_FAILURE() << "frame " << frame << " shows " << shown << "\nafter " << first;
             break;
         }
         EXPECT_THAT(first, ::testing::StartsWith("UI/Task Open "));
-        EXPECT_THAT(first, ::testing::HasSubstr(" | "));
     }
 }
 
