@@ -7,7 +7,7 @@ namespace engine {
 void Material::Describe(Type<Material>& type) {
     type.FIELD(color).FIELD(texture).FIELD(tiling).FIELD(offset).FIELD(emission).FIELD(emissionMap);
     type.FIELD(depthTest).FIELD(outlineWidth);
-    type.FIELD(blending).FIELD(unlit).FIELD(twoSided).FIELD(highlight);
+    type.FIELD(blending).FIELD(unlit).FIELD(twoSided).FIELD(highlight).FIELD(nearFade);
 }
 
 const Material& Material::Plain() {

@@ -37,6 +37,9 @@ struct Material {
     bool unlit = false;
     bool twoSided = false;
     bool highlight = false;  ///< Marks a thing that waits to be used.
+    /// Metres from the eye within which it is gone, and beyond which it is whole, so that an eye that stands
+    /// in foliage sees out of it. Nothing fades while the first is 0. Solid materials only.
+    Vec2 nearFade{0};
 };
 
 }  // namespace engine

@@ -21,11 +21,13 @@ std::string Preamble(ShaderFeatures features) {
         "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n"
         "#define COLOR_MAP {:d}\n#define EMISSION_MAP {:d}\n#define LIGHTMAP {:d}\n"
         "#define VERTEX_LIGHT {:d}\n#define LIVE_LIGHTS {:d}\n#define CUTOUT {:d}\n#define BLENDED {:d}\n"
-        "#define PREMULTIPLIED {:d}\n#define SKINNED {:d}\n#define DISSOLVING {:d}\n#define MOST_BONES {}\n"
-        "#define INSTANCES {}\n#define MAX_LAMPS {}\n#define BRIGHTEST_LIGHT {:f}\n#line 1\n",
+        "#define PREMULTIPLIED {:d}\n#define SKINNED {:d}\n#define DISSOLVING {:d}\n#define NEAR_FADE {:d}\n"
+        "#define MOST_BONES {}\n#define INSTANCES {}\n#define MAX_LAMPS {}\n#define BRIGHTEST_LIGHT "
+        "{:f}\n#line 1\n",
         features.colorMap, features.emissionMap, features.lightmap, features.vertexLight, features.liveLights,
         features.cutout, features.blended, features.premultiplied, features.skinned, features.dissolving,
-        Rig::mostBones, features.instanced ? mostInstances : 1, Light::maxLive, brightestLight);
+        features.nearFade, Rig::mostBones, features.instanced ? mostInstances : 1, Light::maxLive,
+        brightestLight);
 }
 
 /// The driver's complaint about a shader or a program, on one line.

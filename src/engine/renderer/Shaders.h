@@ -23,6 +23,7 @@ struct ShaderFeatures {
     bool blended = false;
     bool skinned = false;
     bool dissolving = false;
+    bool nearFade = false;       ///< Gone near the eye, in a pattern of pixels.
     bool instanced = false;      ///< Poses and light are arrays of `mostInstances`.
     bool premultiplied = false;  ///< The tint is, and so the colour map must be made so.
 
@@ -45,6 +46,7 @@ public:
 
     /// `uniform` must be a literal. One that this variant lacks is skipped.
     void Set(const char* uniform, float value) { glUniform1f(Find(uniform), value); }
+    void Set(const char* uniform, const Vec2& value) { glUniform2fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, const Vec3& value) { glUniform3fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, const Vec4& value) { glUniform4fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, std::span<const glm::mat3> values) {

@@ -31,6 +31,7 @@ ShaderFeatures FeaturesOf(const Piece& piece) {
         .blended = !material.IsSolid(),
         .skinned = piece.boneRows && piece.mesh->influences,
         .dissolving = piece.dissolve.w > 0,
+        .nearFade = material.nearFade.x > 0 && material.IsSolid() && piece.tier == Tier::world,
         .instanced = IsInstanced(piece),
     };
 }
@@ -160,6 +161,7 @@ void SurfacePainter::Draw(std::span<const Piece* const> alike, int triangles, co
     if (features.liveLights) SetLamps(program, lamps);
     if (features.skinned) program.Set("boneRows", *piece.boneRows);
     if (features.dissolving) program.Set("dissolve", piece.dissolve);
+    if (features.nearFade) program.Set("nearFade", piece.material->nearFade);
 
     glBindVertexArray(piece.mesh->layout.Name());
     const auto copies = static_cast<int>(alike.size());

@@ -31,10 +31,12 @@ void WarmUsualSurfaces(SurfacePainter& painter) {
 
     for (const auto& texture : {Asset<Texture>(), Asset<Texture>("", Sample(evenSize, evenSize, true))}) {
         const Material solid{.texture = texture};
+        const Material foliage{.texture = texture, .nearFade = Vec2(1, 2)};
         for (const bool nearLamp : {false, true}) {
             painter.Warm({.mesh = &moving, .material = &solid, .nearLamp = nearLamp, .instanced = true});
             painter.Warm({.mesh = &moving, .material = &solid, .nearLamp = nearLamp});
             painter.Warm({.mesh = &baked, .material = &solid, .nearLamp = nearLamp});
+            painter.Warm({.mesh = &baked, .material = &foliage, .nearLamp = nearLamp});
             painter.Warm({.mesh = &moving, .material = &solid, .lightmap = lightmap, .nearLamp = nearLamp});
             for (const Vec4 dissolve : {Vec4(0), Vec4(1)}) {
                 painter.Warm({.mesh = &skinned,

@@ -122,6 +122,24 @@ TEST_F(Surfaces, MaterialsShowWhatTheySay) {
     }
 }
 
+TEST_F(Surfaces, FoliageThinsOutEvenlyNearTheEye) {
+    Write("materials/Boughs.yaml", "{color: '#00ff00', unlit: true, nearFade: [2, 4]}");
+    // Gone, half there, whole: of each 16 pixels, as many as the distance says are drawn.
+    for (const auto& [distance, shown] : {std::pair(1.5F, 0), std::pair(3.0F, 8), std::pair(5.0F, 16)}) {
+        Shoot(fmt::format(R"(
+- {{name: Front, position: [0, 0, {}], MeshRenderer: {{model: Card, materials: [Boughs]}}}}
+- {{name: Wall, position: [0, 0, 7], scale: [20, 20, 1], MeshRenderer: {{model: Card, materials: [Blue]}}}})",
+                          distance));
+        for (int block = 0; block < 4; ++block) {
+            int green = 0;
+            for (int y = 0; y < 4; ++y) {
+                for (int x = 0; x < 4; ++x) green += Pixel(72 + 4 * block + x, 44 + y).g > 128 ? 1 : 0;
+            }
+            EXPECT_EQ(green, shown) << distance << " m, block " << block;
+        }
+    }
+}
+
 TEST_F(Surfaces, TransparentThingsBlendFromFarToNear) {
     Write("materials/Rose.yaml", "{unlit: true, color: '#ff000080', blending: transparent}");
     Write("materials/Mint.yaml", "{unlit: true, color: '#00ff0080', blending: transparent}");

@@ -13,6 +13,10 @@ in vec2 lightUv;
 
 out vec4 pixel;
 
+#if LIVE_LIGHTS || NEAR_FADE
+in vec3 fromEye;
+#endif
+
 #if LIVE_LIGHTS
 uniform vec4 lampPlace[MAX_LAMPS];  // from the eye; 1 / range
 uniform vec4 lampCone[MAX_LAMPS];   // a plane over directions: 0 at the cone's edge, 1 in its core
@@ -20,7 +24,6 @@ uniform vec3 lampLight[MAX_LAMPS];
 
 in vec3 steadyLight;
 in vec3 facing;
-in vec3 fromEye;
 
 vec3 LampLight() {
     vec3 sum = vec3(0.0);
@@ -51,12 +54,29 @@ float Blotches(vec3 place) {
 }
 #endif
 
+#if NEAR_FADE
+uniform vec2 nearFade;  // metres from the eye: gone within the first, whole beyond the second
+
+// An ordered pattern of 4 x 4 pixels, so that a solid surface thins out evenly as it nears the eye, unblended.
+const float pattern[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0,
+                                    13.0, 5.0);
+
+bool Faded() {
+    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+    float whole = (length(fromEye) - nearFade.x) / (nearFade.y - nearFade.x);
+    return whole * 16.0 < pattern[cell.y * 4 + cell.x] + 0.5;
+}
+#endif
+
 // Less than half a step either way: it breaks up the bands of a dark gradient and leaves flat colours alone.
 float Dither() {
     return (fract(dot(gl_FragCoord.xy, vec2(0.75487767, 0.56984029))) - 0.5) * (0.98 / 255.0);
 }
 
 void main() {
+#if NEAR_FADE
+    if (Faded()) discard;
+#endif
     vec4 surface = tint;
 #if COLOR_MAP
     surface *= texture(colorMap, mapUv);

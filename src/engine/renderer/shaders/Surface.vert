@@ -34,6 +34,8 @@ out vec2 lightUv;
 #if LIVE_LIGHTS
 out vec3 steadyLight;
 out vec3 facing;
+#endif
+#if LIVE_LIGHTS || NEAR_FADE
 out vec3 fromEye;
 #endif
 
@@ -92,10 +94,12 @@ void main() {
     vec3 light = LightFrom(direction);
 #endif
 
+#if LIVE_LIGHTS || NEAR_FADE
+    fromEye = placed.xyz;
+#endif
 #if LIVE_LIGHTS
     steadyLight = light;
     facing = direction;
-    fromEye = placed.xyz;
 #else
     tint.rgb *= light;
 #endif
