@@ -36,6 +36,12 @@ bool Journal::AppendLine(std::string_view line) const {
     const Path old = Path(path) += ".old";
     try {
         std::optional<OwnFile> file(std::in_place, path, false);
+        // The journal never grows so large, so this is not its own.
+        if (static_cast<std::uintmax_t>(file->Size()) > largestSize) {
+            file.reset();
+            SetAside(path);
+            file.emplace(path, false);
+        }
         // What a crash cut short would spoil the next record too.
         off_t size = file->CutToWholeLines();
         if (static_cast<std::uintmax_t>(size) + line.size() > largestSize) {

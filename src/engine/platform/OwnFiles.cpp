@@ -16,16 +16,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
+}  // namespace
+
 bool Exists(const Path& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-}  // namespace
-
 bool IsPlainFile(const Path& path) {
     std::error_code ignored;
     return fs::is_regular_file(fs::symlink_status(path, ignored));
+}
+
+std::optional<std::string> ReadOwnFile(const Path& path, std::size_t largest) {
+    // Not blocking, so that a pipe put in its place is only looked at.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> bytes;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) <= largest) {
+        // A byte more than it had would show a file that grows as it is read, and so is no whole text.
+        const auto size = static_cast<std::size_t>(status.st_size);
+        bytes.emplace(size + 1, '\0');
+        std::size_t length = 0;
+        for (ssize_t got = 1; got != 0 && length <= size;) {
+            got = read(descriptor, bytes->data() + length, bytes->size() - length);
+            if (got < 0 && errno != EINTR) length = size + 1;
+            if (got > 0) length += static_cast<std::size_t>(got);
+        }
+        if (length > size) bytes.reset();
+        if (bytes) bytes->resize(length);
+    }
+    close(descriptor);
+    return bytes;
 }
 
 void SetAside(const Path& path) {

@@ -10,8 +10,15 @@ namespace engine {
 /// a link, a folder or anything else that stands where they write can neither send a byte outside the
 /// folder nor stop them: it is set aside, as a damaged file is.
 
+/// Anything at all, a link to nothing too.
+bool Exists(const Path& path);
+
 /// A plain file, and not a link to one.
 bool IsPlainFile(const Path& path);
+
+/// The bytes of a plain file of at most `largest` bytes, read without following a link; none for anything
+/// else, which is left unread, so that no file in the folder can take more memory than that.
+std::optional<std::string> ReadOwnFile(const Path& path, std::size_t largest);
 
 /// Renames what is there, whatever it is, to NAME.damaged-N, and logs that. Raises a `Fault` if it cannot.
 void SetAside(const Path& path);

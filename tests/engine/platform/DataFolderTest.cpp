@@ -1,11 +1,13 @@
 // What a hostile or unlucky user may leave in the data folder: links, folders and pipes where the game
-// writes, damaged copies, and journals cut short in the middle of a line.
+// writes, damaged copies, files too large to read, and journals cut short in the middle of a line.
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Hash.h"
 #include "engine/platform/Intruders.h"
 #include "engine/platform/Journal.h"
 #include "engine/platform/OwnFiles.h"
+#include "engine/platform/PreferenceFormat.h"
 #include "engine/platform/Preferences.h"
 #include "support/Stage.h"
 
@@ -166,6 +168,65 @@ TEST(DataFolder, AJournalInAFolderOfItsOwnWritesNothingThroughALinkedFolder) {
     EXPECT_TRUE(reports.Prepare());
     reports.Append({{"exception", "kept"}});
     EXPECT_EQ(ReadFile(folder / "crashes.jsonl"), Line({{"exception", "kept"}}));
+}
+
+/// As `SaveFile` seals its text, so that only the size tells this file from one that the game wrote.
+std::string Sealed(std::string_view text) { return fmt::format("{}\n{}", Hasher().Add(text).Hex(), text); }
+
+TEST(DataFolder, APreferencesFileLargerThanALoadReadsIsSetAsideUnreadAndNoneIsWritten) {
+    const LogRecord log;
+    const Clock clock;
+    const std::string large =
+        Sealed(EncodePreferences({{"Money", 50}, {"Filler", std::string(SaveFile::largestSize, 'x')}}));
+    for (const std::string_view name : {"", ".copy"}) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder data;
+        const Path path = data.Location() / "preferences.txt";
+        Preferences(clock, path).SetInt("Money", 100);
+        WriteFile(Beside(path, name), large);
+        {
+            Preferences preferences(clock, path);
+            EXPECT_EQ(preferences.GetInt("Money"), 100);
+            EXPECT_FALSE(preferences.Has("Filler"));
+        }
+        EXPECT_EQ(ReadFile(Beside(path, fmt::format("{}.damaged-1", name))), large);
+        EXPECT_EQ(ReadFile(Beside(path, ".copy")), ReadFile(path));
+
+        // Nor does the game write one: the change waits, and the file stays as it was.
+        const std::optional<std::string> before = ReadFile(path);
+        const int failures = log.Count("were not saved");
+        {
+            Preferences preferences(clock, path);
+            preferences.SetString("Filler", std::string(SaveFile::largestSize, 'x'));
+            preferences.Flush();
+            EXPECT_EQ(log.Count("were not saved"), failures + 1);
+            preferences.Delete("Filler");
+        }
+        EXPECT_EQ(ReadFile(path), before);
+        EXPECT_EQ(Preferences(clock, path).GetInt("Money"), 100);
+    }
+}
+
+TEST(DataFolder, AJournalLargerThanItEverGrowsIsSetAsideUnreadAndYearsOfRecordsNeverMakeOne) {
+    const LogRecord log;
+    const TemporaryFolder data;
+    const Path path = data.Location() / "analytics-flat.jsonl";
+    std::string large;
+    while (large.size() <= Journal::largestSize) large += Line({{"event", "Large"}});
+    WriteFile(path, large);
+    Journal journal(path);
+    journal.Append({{"event", "Next"}});
+    EXPECT_EQ(ReadFile(Beside(path, ".damaged-1")), large);
+    EXPECT_EQ(ReadFile(path), Line({{"event", "Next"}}));
+
+    const nlohmann::ordered_json record{{"event", "Long"}, {"text", std::string(1000, 'x')}};
+    for (std::uintmax_t written = 0; written < 5 * Journal::largestSize; written += Line(record).size()) {
+        journal.Append(record);
+    }
+    EXPECT_LE(fs::file_size(path), Journal::largestSize);
+    EXPECT_EQ(fs::file_size(Beside(path, ".old")) % Line(record).size(), 0);
+    EXPECT_FALSE(Exists(Beside(path, ".damaged-2")));
+    EXPECT_EQ(log.Count("is damaged"), 1);
 }
 
 }  // namespace
