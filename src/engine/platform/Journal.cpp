@@ -24,10 +24,21 @@ void Journal::Append(const nlohmann::ordered_json& record) {
 bool Journal::Prepare() const {
     if (path.empty()) return true;
     const Path folder = path.parent_path();
+    const auto isFolder = [&] {
+        std::error_code ignored;
+        return fs::is_directory(fs::symlink_status(folder, ignored));
+    };
+    // A folder of its own that is a link would take the records elsewhere.
+    if (ownFolder && Exists(folder) && !isFolder()) {
+        try {
+            SetAside(folder);
+        } catch (const Fault&) {
+            return false;
+        }
+    }
     std::error_code error;
     fs::create_directories(folder, error);
-    // A folder of its own that is a link would take the records elsewhere.
-    if (error || (ownFolder && !fs::is_directory(fs::symlink_status(folder, error)))) return false;
+    if (error || (ownFolder && !isFolder())) return false;
     return access(folder.c_str(), W_OK | X_OK) == 0;
 }
 

@@ -16,8 +16,8 @@ public:
     /// Bytes; the file is rolled before it would grow larger.
     static constexpr std::uintmax_t largestSize = 256 * 1024;
 
-    /// With an empty path it keeps nothing. A journal in a folder of its own writes nothing while that folder
-    /// is a link.
+    /// With an empty path it keeps nothing. A journal in a folder of its own sets aside a link, a file or
+    /// anything else but a folder that stands at that folder's name.
     explicit Journal(Path location, bool inOwnFolder = false)
         : path(std::move(location)), ownFolder(inOwnFolder) {}
 

@@ -150,24 +150,42 @@ TEST(DataFolder, AJournalWritesOnlyAPlainFileOfItsOwn) {
     EXPECT_EQ(log.Count("cannot write"), 0);
 }
 
-TEST(DataFolder, AJournalInAFolderOfItsOwnWritesNothingThroughALinkedFolder) {
-    const TemporaryFolder data;
-    const Outside outside("");
-    const Path folder = data.Location() / "reports";
-    fs::create_directory_symlink(outside.Folder(), folder);
-    Journal reports(folder / "crashes.jsonl", true);
-    EXPECT_FALSE(reports.Prepare());
-    {
-        const LogRecord log;
-        reports.Append({{"exception", "lost"}});
-        EXPECT_EQ(log.Count("cannot write"), 1);
+TEST(DataFolder, AJournalInAFolderOfItsOwnSetsAsideWhateverElseStandsAtThatFoldersName) {
+    const LogRecord log;
+    // Beside the intruders, the folder is also a link to a whole folder outside, and a file of the user's.
+    constexpr int linkToFolder = intruders.size();
+    constexpr int file = linkToFolder + 1;
+    for (int intruder = 0; intruder <= file; ++intruder) {
+        SCOPED_TRACE(intruder);
+        const TemporaryFolder data;
+        const Outside outside(Line({{"exception", "outside"}}));
+        const Path folder = data.Location() / "reports";
+        if (intruder == linkToFolder) {
+            fs::create_directory_symlink(outside.Folder(), folder);
+        } else if (intruder == file) {
+            WriteFile(folder, "the user's");
+        } else {
+            outside.Plant(intruders.at(intruder), folder);
+        }
+        const Path planted = Beside(folder, ".damaged-1");
+        Journal reports(folder / "crashes.jsonl", true);
+        reports.Append({{"exception", "kept"}});
+        EXPECT_TRUE(outside.Untouched());
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder)));
+        EXPECT_EQ(ReadFile(folder / "crashes.jsonl"), Line({{"exception", "kept"}}));
+        if (intruder == linkToFolder) {
+            EXPECT_EQ(fs::read_symlink(planted), outside.Folder());
+        } else if (intruder == file) {
+            EXPECT_EQ(ReadFile(planted), "the user's");
+        } else if (intruders.at(intruder) == Intruder::folder) {
+            // A real folder is the journal's, whatever else it holds.
+            EXPECT_FALSE(Exists(planted));
+            EXPECT_TRUE(IsLike(Intruder::folder, folder));
+        } else {
+            EXPECT_TRUE(IsLike(intruders.at(intruder), planted));
+        }
     }
-    EXPECT_TRUE(outside.Untouched());
-
-    fs::remove(folder);
-    EXPECT_TRUE(reports.Prepare());
-    reports.Append({{"exception", "kept"}});
-    EXPECT_EQ(ReadFile(folder / "crashes.jsonl"), Line({{"exception", "kept"}}));
+    EXPECT_EQ(log.Count("cannot write"), 0);
 }
 
 /// As `SaveFile` seals its text, so that only the size tells this file from one that the game wrote.
