@@ -14,6 +14,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/platform/AppSdk.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/OwnFiles.h"
 #include "engine/renderer/Renderer.h"
 #include "game/Game.h"
 
@@ -42,6 +43,18 @@ void ShowIcon(World& world, const Display& display) {
         SDL_FreeSurface);
     if (!surface) return LogError("the window has no icon: {}", SDL_GetError());
     SDL_SetWindowIcon(display.Handle(), surface.get());
+}
+
+/// For the whole run. A second run on the folder is told so in a box too, as it may have no terminal.
+DataFolderLock HoldDataFolder(const Path& folder) {
+    try {
+        return DataFolderLock(folder);
+    } catch (const DataFolderInUse& error) {
+        const std::string text =
+            fmt::format("{}.\n\nПапка {} уже занята другой запущенной игрой.", error.what(), folder.string());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "The Vaskor 24", text.c_str(), nullptr);
+        throw;
+    }
 }
 
 void RunFrames(World& world, Display& display) {
@@ -76,6 +89,7 @@ void Play(const CommandLine& commandLine) {
         .platform = AskSystem(commandLine),
         .audio = AudioOutput::soundCard,
     };
+    const DataFolderLock dataFolder = HoldDataFolder(options.platform.dataFolder);
     Display display = Display::Window(commandLine.window);
     options.screenWidth = display.Width();
     options.screenHeight = display.Height();

@@ -1,6 +1,7 @@
 #include "engine/platform/OwnFiles.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,5 +130,27 @@ void OwnFile::Write(std::string_view bytes, bool sync) {
 }
 
 bool OwnFile::Truncate(off_t size) { return ftruncate(descriptor, size) == 0; }
+
+DataFolderLock::DataFolderLock(const Path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) {
+        descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0) error.assign(errno, std::generic_category());
+    }
+    if (error) throw FatalError("saves cannot be kept in {}: {}", folder.string(), error.message());
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno == EWOULDBLOCK) {
+        close(descriptor);
+        throw DataFolderInUse("{} is in use: the game is already running on it", folder.string());
+    }
+    // A file system without locks leaves the folder as open to a second run as it always was.
+    LogError("{} cannot be locked against a second run of the game: {}", folder.string(),
+             std::strerror(errno));
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (descriptor >= 0) close(descriptor);
+}
 
 }  // namespace engine

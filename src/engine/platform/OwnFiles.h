@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include "engine/base/Errors.h"
 #include "engine/base/Files.h"
 
 namespace engine {
@@ -49,6 +50,28 @@ public:
 
 private:
     Path path;
+    int descriptor = -1;
+};
+
+/// Another run of the game holds the data folder.
+class DataFolderInUse : public FatalError {
+public:
+    using FatalError::FatalError;
+};
+
+/// Keeps other runs of the game out of the data folder for as long as this lives, so that no two write the
+/// same files. The lock is advisory and on the folder itself: it writes nothing there, and the system lets go
+/// of it when the process ends, however it ends.
+class DataFolderLock {
+public:
+    /// Makes the folder if need be. Raises a `DataFolderInUse` if another run holds it, and a `FatalError`
+    /// if it cannot be made.
+    explicit DataFolderLock(const Path& folder);
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+
+private:
     int descriptor = -1;
 };
 

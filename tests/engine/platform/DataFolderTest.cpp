@@ -1,5 +1,10 @@
 // What a hostile or unlucky user may leave in the data folder: links, folders and pipes where the game
-// writes, damaged copies, files too large to read, and journals cut short in the middle of a line.
+// writes, damaged copies, files too large to read, journals cut short in the middle of a line, and a second
+// run of the game.
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -245,6 +250,48 @@ TEST(DataFolder, AJournalLargerThanItEverGrowsIsSetAsideUnreadAndYearsOfRecordsN
     EXPECT_EQ(fs::file_size(Beside(path, ".old")) % Line(record).size(), 0);
     EXPECT_FALSE(Exists(Beside(path, ".damaged-2")));
     EXPECT_EQ(log.Count("is damaged"), 1);
+}
+
+TEST(DataFolder, IsHeldByOneRunAtATimeAndLetGoOfWhenThatOneIsKilled) {
+    const Clock clock;
+    const TemporaryFolder data;
+    const Path folder = data.Location() / "saves";
+    const auto refused = [&] {
+        try {
+            const DataFolderLock second(folder);
+        } catch (const DataFolderInUse& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(folder.string() + " is in use"));
+            return true;
+        }
+        return false;
+    };
+    {
+        const DataFolderLock first(folder);
+        Preferences(clock, folder / "preferences.txt").SetInt("Money", 100);
+        const std::string before = Listing(data.Location());
+        EXPECT_TRUE(refused());
+        EXPECT_EQ(Listing(data.Location()), before);
+    }
+    EXPECT_FALSE(refused());
+
+    // Another process that holds it, until it is killed.
+    std::array<int, 2> pipeEnds{};
+    ASSERT_EQ(pipe(pipeEnds.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const DataFolderLock held(folder);
+        if (write(pipeEnds[1], "+", 1) == 1) pause();
+        _exit(1);
+    }
+    char sign = 0;
+    ASSERT_EQ(read(pipeEnds[0], &sign, 1), 1);
+    EXPECT_TRUE(refused());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    EXPECT_FALSE(refused());
 }
 
 }  // namespace
