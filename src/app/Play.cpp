@@ -45,18 +45,6 @@ void ShowIcon(World& world, const Display& display) {
     SDL_SetWindowIcon(display.Handle(), surface.get());
 }
 
-/// For the whole run. A second run on the folder is told so in a box too, as it may have no terminal.
-DataFolderLock HoldDataFolder(const Path& folder) {
-    try {
-        return DataFolderLock(folder);
-    } catch (const DataFolderInUse& error) {
-        const std::string text =
-            fmt::format("{}.\n\nПапка {} уже занята другой запущенной игрой.", error.what(), folder.string());
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "The Vaskor 24", text.c_str(), nullptr);
-        throw;
-    }
-}
-
 void RunFrames(World& world, Display& display) {
     const auto& application = world.Use<Application>();
     Renderer renderer(world);
@@ -89,7 +77,7 @@ void Play(const CommandLine& commandLine) {
         .platform = AskSystem(commandLine),
         .audio = AudioOutput::soundCard,
     };
-    const DataFolderLock dataFolder = HoldDataFolder(options.platform.dataFolder);
+    const DataFolderLock dataFolder(options.platform.dataFolder);
     Display display = Display::Window(commandLine.window);
     options.screenWidth = display.Width();
     options.screenHeight = display.Height();

@@ -142,7 +142,7 @@ DataFolderLock::DataFolderLock(const Path& folder) {
     if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
     if (errno == EWOULDBLOCK) {
         close(descriptor);
-        throw DataFolderInUse("{} is in use: the game is already running on it", folder.string());
+        throw DataFolderInUse(folder);
     }
     // A file system without locks leaves the folder as open to a second run as it always was.
     LogError("{} cannot be locked against a second run of the game: {}", folder.string(),

@@ -56,7 +56,11 @@ private:
 /// Another run of the game holds the data folder.
 class DataFolderInUse : public FatalError {
 public:
-    using FatalError::FatalError;
+    explicit DataFolderInUse(Path inUse)
+        : FatalError("{} is in use: the game is already running on it", inUse.string()),
+          folder(std::move(inUse)) {}
+
+    Path folder;
 };
 
 /// Keeps other runs of the game out of the data folder for as long as this lives, so that no two write the
