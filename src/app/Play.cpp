@@ -77,6 +77,7 @@ void Play(const CommandLine& commandLine) {
         .platform = AskSystem(commandLine),
         .audio = AudioOutput::soundCard,
     };
+    // Before anything there is read or written, and until the world is gone.
     const DataFolderLock dataFolder(options.platform.dataFolder);
     Display display = Display::Window(commandLine.window);
     options.screenWidth = display.Width();

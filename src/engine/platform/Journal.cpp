@@ -28,7 +28,7 @@ bool Journal::Prepare() const {
         std::error_code ignored;
         return fs::is_directory(fs::symlink_status(folder, ignored));
     };
-    // A folder of its own that is a link would take the records elsewhere.
+    // A folder of its own that is a link would take the records elsewhere: it is set aside as any intruder.
     if (ownFolder && Exists(folder) && !isFolder()) {
         try {
             SetAside(folder);

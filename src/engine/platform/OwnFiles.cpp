@@ -37,17 +37,20 @@ std::optional<std::string> ReadOwnFile(const Path& path, std::size_t largest) {
     std::optional<std::string> bytes;
     if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
         static_cast<std::uintmax_t>(status.st_size) <= largest) {
-        // A byte more than it had would show a file that grows as it is read, and so is no whole text.
         const auto size = static_cast<std::size_t>(status.st_size);
+        // Room for a byte more than it had, which would show a file that grows as it is read.
         bytes.emplace(size + 1, '\0');
         std::size_t length = 0;
-        for (ssize_t got = 1; got != 0 && length <= size;) {
+        ssize_t got = 0;
+        do {
             got = read(descriptor, bytes->data() + length, bytes->size() - length);
-            if (got < 0 && errno != EINTR) length = size + 1;
             if (got > 0) length += static_cast<std::size_t>(got);
+        } while ((got > 0 || (got < 0 && errno == EINTR)) && length <= size);
+        if (got < 0 || length > size) {
+            bytes.reset();
+        } else {
+            bytes->resize(length);
         }
-        if (length > size) bytes.reset();
-        if (bytes) bytes->resize(length);
     }
     close(descriptor);
     return bytes;
