@@ -280,17 +280,21 @@ TEST(DataFolder, IsHeldByOneRunAtATimeAndLetGoOfWhenThatOneIsKilled) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const DataFolderLock held(folder);
-        if (write(pipeEnds[1], "+", 1) == 1) pause();
+        try {
+            const DataFolderLock held(folder);
+            if (write(pipeEnds[1], "+", 1) == 1) pause();
+        } catch (...) {
+            _exit(2);  // The parent hears nothing, and fails.
+        }
         _exit(1);
     }
+    close(pipeEnds[1]);
     char sign = 0;
     ASSERT_EQ(read(pipeEnds[0], &sign, 1), 1);
     EXPECT_TRUE(refused());
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     close(pipeEnds[0]);
-    close(pipeEnds[1]);
     EXPECT_FALSE(refused());
 }
 
