@@ -15,6 +15,11 @@ add_compile_options(-Wno-missing-field-initializers)
 add_compile_options(-Wno-restrict)
 # Fused multiply-adds would make a run depend on the processor.
 add_compile_options(-ffp-contract=off)
+# 32-bit Arm opens and measures files of 2 GiB and more too, so that one in the data folder is set aside and
+# not left in the way.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    add_compile_definitions(_FILE_OFFSET_BITS=64)
+endif()
 
 if(VASKOR_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

@@ -14,6 +14,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/platform/AppSdk.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/OwnFiles.h"
 #include "engine/renderer/Renderer.h"
 #include "game/Game.h"
 
@@ -79,6 +80,8 @@ void Play(const CommandLine& commandLine) {
         .platform = AskSystem(commandLine),
         .audio = AudioOutput::soundCard,
     };
+    // Before anything there is read or written, and until the world is gone.
+    const DataFolderLock dataFolder(options.platform.dataFolder);
     Display display = Display::Window(commandLine.window);
     options.screenWidth = display.Width();
     options.screenHeight = display.Height();

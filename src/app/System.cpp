@@ -22,13 +22,6 @@ Path UsersDataFolder() {
     return folder.get();
 }
 
-Path MakeDataFolder(const Path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw FatalError("saves cannot be kept in {}: {}", folder.string(), error.message());
-    return folder;
-}
-
 void OpenInBrowser(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) engine::LogError("cannot open {}: {}", url, SDL_GetError());
 }
@@ -37,8 +30,7 @@ void OpenInBrowser(const std::string& url) {
 
 engine::PlatformOptions AskSystem(const CommandLine& commandLine) {
     engine::PlatformOptions options{
-        .dataFolder =
-            commandLine.dataFolder.empty() ? UsersDataFolder() : MakeDataFolder(commandLine.dataFolder),
+        .dataFolder = commandLine.dataFolder.empty() ? UsersDataFolder() : commandLine.dataFolder,
         .deepLink = commandLine.deepLink,
         .openLink = OpenInBrowser,
     };

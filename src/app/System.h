@@ -5,7 +5,7 @@
 
 namespace app {
 
-/// The data folder, the language and the browser of this device. Makes the folder, or raises a `FatalError`.
+/// The data folder, the language and the browser of this device. Raises a `FatalError` if there is no folder.
 engine::PlatformOptions AskSystem(const CommandLine& commandLine);
 
 }  // namespace app

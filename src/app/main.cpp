@@ -2,9 +2,23 @@
 #include <cstdlib>
 #include <vector>
 
+#include <SDL.h>
+
 #include "app/Play.h"
 #include "engine/base/Heap.h"
 #include "engine/base/Log.h"
+#include "engine/platform/OwnFiles.h"
+
+namespace {
+
+/// A second start may have no terminal to say it in, and its window never opens.
+void ShowInBox(const engine::DataFolderInUse& error) {
+    const std::string text = fmt::format("{}.\n\nПапка {} уже занята другой запущенной игрой.", error.what(),
+                                         error.folder.string());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "The Vaskor 24", text.c_str(), nullptr);
+}
+
+}  // namespace
 
 int main(int count, char** arguments) {
     engine::PrepareHeap();
@@ -22,6 +36,7 @@ int main(int count, char** arguments) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         engine::LogError("{}", error.what());
+        if (const auto* inUse = dynamic_cast<const engine::DataFolderInUse*>(&error)) ShowInBox(*inUse);
         return EXIT_FAILURE;
     }
 }

@@ -99,5 +99,19 @@ TEST_F(ProgramTest, ASignalEndsTheGameInOrder) {
     EXPECT_EQ(Run(fmt::format(command, "INT")), 0) << output;
 }
 
+TEST_F(ProgramTest, ASecondGameOnTheDataFolderGivesOneLineAndAFailureAndWritesNothingThere) {
+    // The complaint about the damaged preferences shows that the first game is up.
+    constexpr std::string_view command =
+        "mkdir -p saves; echo damaged >saves/preferences.txt; ./vaskor24 --data saves --size 320x200 >first "
+        "2>&1 &"
+        "for i in $(seq 600); do grep -qs damaged first && break; sleep 0.1; done;"
+        "listing() { find saves -printf '%p %s %T@\\n' | sort; }; listing >before;"
+        "timeout -s KILL 60 ./vaskor24 --data saves >output 2>&1; status=$?;"
+        "listing >after; kill -KILL $!; wait $!; cmp -s before after || exit 99; exit $status";
+    EXPECT_EQ(Run(command), 1) << output;
+    EXPECT_THAT(output, HasSubstr("saves is in use"));
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+}
+
 }  // namespace
 }  // namespace app

@@ -42,6 +42,7 @@ Session::Session(Options wanted)
       world(options.seed),
       recording{.rate = Mixer::recordingRate, .channels = 2} {
     if (options.dataFolder.empty()) options.dataFolder = ownDataFolder.emplace().Location();
+    dataFolderLock.emplace(options.dataFolder);
     AddEngine(world, {.content = {ContentFolder::Baked(ProgramFolder() / "content"),
                                   ContentFolder::Baked(ProgramFolder() / "test-content")},
                       .platform = {.dataFolder = options.dataFolder,

@@ -10,6 +10,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/platform/OwnFiles.h"
 #include "engine/world/World.h"
 #include "playtest/Stats.h"
 
@@ -88,6 +89,7 @@ private:
 
     Options options;
     std::optional<TemporaryFolder> ownDataFolder;
+    std::optional<DataFolderLock> dataFolderLock;  ///< Taken before the world touches the folder.
     std::optional<std::string> fault;
     LogListener faultListener;
     World world;

@@ -24,10 +24,21 @@ void Journal::Append(const nlohmann::ordered_json& record) {
 bool Journal::Prepare() const {
     if (path.empty()) return true;
     const Path folder = path.parent_path();
+    const auto isFolder = [&] {
+        std::error_code ignored;
+        return fs::is_directory(fs::symlink_status(folder, ignored));
+    };
+    // A folder of its own that is a link would take the records elsewhere: it is set aside as any intruder.
+    if (ownFolder && Exists(folder) && !isFolder()) {
+        try {
+            SetAside(folder);
+        } catch (const Fault&) {
+            return false;
+        }
+    }
     std::error_code error;
     fs::create_directories(folder, error);
-    // A folder of its own that is a link would take the records elsewhere.
-    if (error || (ownFolder && !fs::is_directory(fs::symlink_status(folder, error)))) return false;
+    if (error || (ownFolder && !isFolder())) return false;
     return access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
@@ -36,6 +47,12 @@ bool Journal::AppendLine(std::string_view line) const {
     const Path old = Path(path) += ".old";
     try {
         std::optional<OwnFile> file(std::in_place, path, false);
+        // The journal never grows so large, so this is not its own.
+        if (static_cast<std::uintmax_t>(file->Size()) > largestSize) {
+            file.reset();
+            SetAside(path);
+            file.emplace(path, false);
+        }
         // What a crash cut short would spoil the next record too.
         off_t size = file->CutToWholeLines();
         if (static_cast<std::uintmax_t>(size) + line.size() > largestSize) {

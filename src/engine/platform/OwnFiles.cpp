@@ -1,6 +1,7 @@
 #include "engine/platform/OwnFiles.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,16 +17,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
+}  // namespace
+
 bool Exists(const Path& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-}  // namespace
-
 bool IsPlainFile(const Path& path) {
     std::error_code ignored;
     return fs::is_regular_file(fs::symlink_status(path, ignored));
+}
+
+std::optional<std::string> ReadOwnFile(const Path& path, std::size_t largest) {
+    // Not blocking, so that a pipe put in its place is only looked at.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> bytes;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) <= largest) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        // Room for a byte more than it had, which would show a file that grows as it is read.
+        bytes.emplace(size + 1, '\0');
+        std::size_t length = 0;
+        ssize_t got = 0;
+        do {
+            got = read(descriptor, bytes->data() + length, bytes->size() - length);
+            if (got > 0) length += static_cast<std::size_t>(got);
+        } while ((got > 0 || (got < 0 && errno == EINTR)) && length <= size);
+        if (got < 0 || length > size) {
+            bytes.reset();
+        } else {
+            bytes->resize(length);
+        }
+    }
+    close(descriptor);
+    return bytes;
 }
 
 void SetAside(const Path& path) {
@@ -105,5 +133,27 @@ void OwnFile::Write(std::string_view bytes, bool sync) {
 }
 
 bool OwnFile::Truncate(off_t size) { return ftruncate(descriptor, size) == 0; }
+
+DataFolderLock::DataFolderLock(const Path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) {
+        descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0) error.assign(errno, std::generic_category());
+    }
+    if (error) throw FatalError("saves cannot be kept in {}: {}", folder.string(), error.message());
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno == EWOULDBLOCK) {
+        close(descriptor);
+        throw DataFolderInUse(folder);
+    }
+    // A file system without locks leaves the folder as open to a second run as it always was.
+    LogError("{} cannot be locked against a second run of the game: {}", folder.string(),
+             std::strerror(errno));
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (descriptor >= 0) close(descriptor);
+}
 
 }  // namespace engine

@@ -20,14 +20,9 @@ std::optional<std::string_view> Unseal(std::string_view bytes) {
     return Seal(text) == bytes ? std::optional(text) : std::nullopt;
 }
 
-bool Exists(const Path& path) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
-}
-
-/// Its bytes, if it is a plain file and not a link to one.
+/// Its bytes, if it is a plain file, not a link to one, and not too large.
 std::optional<std::string> ReadPlainFile(const Path& path) {
-    return IsPlainFile(path) ? ReadFile(path) : std::nullopt;
+    return ReadOwnFile(path, SaveFile::largestSize);
 }
 
 /// Waits until a folder's list of names is on the disk.
@@ -80,6 +75,10 @@ void SaveFile::Load(Taker take) {
 
 void SaveFile::Save(std::string_view text) {
     const std::string bytes = Seal(text);
+    if (bytes.size() > largestSize) {
+        throw Fault("{} would take {} bytes, more than the {} that are read", original.path.string(),
+                    bytes.size(), largestSize);
+    }
     original.Write(bytes, true);
     // The copy is not worth a second wait for the disk: should the power fail, the next load restores it.
     LogFailureOf([&] { copy.Write(bytes, false); });

@@ -13,12 +13,17 @@ public:
     /// False for a text that it cannot make sense of, which then counts as damaged.
     using Taker = FunctionRef<bool(std::string_view text)>;
 
+    /// Bytes. A larger file is set aside unread, as a damaged one, and a larger text is not saved, so that
+    /// nothing at its names can cost a load more memory than a few times this.
+    static constexpr std::size_t largestSize = 1024 * 1024;
+
     explicit SaveFile(Path location) : original{location}, copy{location += ".copy"} {}
 
     /// Offers `take` the file's text, or failing that the copy's, and restores the one from the other.
     void Load(Taker take);
 
-    /// Raises a `Fault`, and leaves the old text in place, if the new one did not reach the disk.
+    /// Raises a `Fault`, and leaves the old text in place, if the new one did not reach the disk or is too
+    /// large.
     void Save(std::string_view text);
 
 private:

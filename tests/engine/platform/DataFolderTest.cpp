@@ -1,11 +1,18 @@
 // What a hostile or unlucky user may leave in the data folder: links, folders and pipes where the game
-// writes, damaged copies, and journals cut short in the middle of a line.
+// writes, damaged copies, files too large to read, journals cut short in the middle of a line, and a second
+// run of the game.
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Hash.h"
 #include "engine/platform/Intruders.h"
 #include "engine/platform/Journal.h"
 #include "engine/platform/OwnFiles.h"
+#include "engine/platform/PreferenceFormat.h"
 #include "engine/platform/Preferences.h"
 #include "support/Stage.h"
 
@@ -148,24 +155,147 @@ TEST(DataFolder, AJournalWritesOnlyAPlainFileOfItsOwn) {
     EXPECT_EQ(log.Count("cannot write"), 0);
 }
 
-TEST(DataFolder, AJournalInAFolderOfItsOwnWritesNothingThroughALinkedFolder) {
-    const TemporaryFolder data;
-    const Outside outside("");
-    const Path folder = data.Location() / "reports";
-    fs::create_directory_symlink(outside.Folder(), folder);
-    Journal reports(folder / "crashes.jsonl", true);
-    EXPECT_FALSE(reports.Prepare());
-    {
-        const LogRecord log;
-        reports.Append({{"exception", "lost"}});
-        EXPECT_EQ(log.Count("cannot write"), 1);
+TEST(DataFolder, AJournalInAFolderOfItsOwnSetsAsideWhateverElseStandsAtThatFoldersName) {
+    const LogRecord log;
+    // Beside the intruders, the folder is also a link to a whole folder outside, and a file of the user's.
+    constexpr int linkToFolder = intruders.size();
+    constexpr int file = linkToFolder + 1;
+    for (int intruder = 0; intruder <= file; ++intruder) {
+        SCOPED_TRACE(intruder);
+        const TemporaryFolder data;
+        const Outside outside(Line({{"exception", "outside"}}));
+        const Path folder = data.Location() / "reports";
+        if (intruder == linkToFolder) {
+            fs::create_directory_symlink(outside.Folder(), folder);
+        } else if (intruder == file) {
+            WriteFile(folder, "the user's");
+        } else {
+            outside.Plant(intruders.at(intruder), folder);
+        }
+        const Path planted = Beside(folder, ".damaged-1");
+        Journal reports(folder / "crashes.jsonl", true);
+        reports.Append({{"exception", "kept"}});
+        EXPECT_TRUE(outside.Untouched());
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder)));
+        EXPECT_EQ(ReadFile(folder / "crashes.jsonl"), Line({{"exception", "kept"}}));
+        if (intruder == linkToFolder) {
+            EXPECT_EQ(fs::read_symlink(planted), outside.Folder());
+        } else if (intruder == file) {
+            EXPECT_EQ(ReadFile(planted), "the user's");
+        } else if (intruders.at(intruder) == Intruder::folder) {
+            // A real folder is the journal's, whatever else it holds.
+            EXPECT_FALSE(Exists(planted));
+            EXPECT_TRUE(IsLike(Intruder::folder, folder));
+        } else {
+            EXPECT_TRUE(IsLike(intruders.at(intruder), planted));
+        }
     }
-    EXPECT_TRUE(outside.Untouched());
+    EXPECT_EQ(log.Count("cannot write"), 0);
+}
 
-    fs::remove(folder);
-    EXPECT_TRUE(reports.Prepare());
-    reports.Append({{"exception", "kept"}});
-    EXPECT_EQ(ReadFile(folder / "crashes.jsonl"), Line({{"exception", "kept"}}));
+/// As `SaveFile` seals its text, so that only the size tells this file from one that the game wrote.
+std::string Sealed(std::string_view text) { return fmt::format("{}\n{}", Hasher().Add(text).Hex(), text); }
+
+TEST(DataFolder, APreferencesFileLargerThanALoadReadsIsSetAsideUnreadAndNoneIsWritten) {
+    const LogRecord log;
+    const Clock clock;
+    const std::string large =
+        Sealed(EncodePreferences({{"Money", 50}, {"Filler", std::string(SaveFile::largestSize, 'x')}}));
+    for (const std::string_view name : {"", ".copy"}) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder data;
+        const Path path = data.Location() / "preferences.txt";
+        Preferences(clock, path).SetInt("Money", 100);
+        WriteFile(Beside(path, name), large);
+        {
+            Preferences preferences(clock, path);
+            EXPECT_EQ(preferences.GetInt("Money"), 100);
+            EXPECT_FALSE(preferences.Has("Filler"));
+        }
+        EXPECT_EQ(ReadFile(Beside(path, fmt::format("{}.damaged-1", name))), large);
+        EXPECT_EQ(ReadFile(Beside(path, ".copy")), ReadFile(path));
+
+        // Nor does the game write one: the change waits, and the file stays as it was.
+        const std::optional<std::string> before = ReadFile(path);
+        const int failures = log.Count("were not saved");
+        {
+            Preferences preferences(clock, path);
+            preferences.SetString("Filler", std::string(SaveFile::largestSize, 'x'));
+            preferences.Flush();
+            EXPECT_EQ(log.Count("were not saved"), failures + 1);
+            preferences.Delete("Filler");
+        }
+        EXPECT_EQ(ReadFile(path), before);
+        EXPECT_EQ(Preferences(clock, path).GetInt("Money"), 100);
+    }
+}
+
+TEST(DataFolder, AJournalLargerThanItEverGrowsIsSetAsideUnreadAndYearsOfRecordsNeverMakeOne) {
+    const LogRecord log;
+    const TemporaryFolder data;
+    const Path path = data.Location() / "analytics-flat.jsonl";
+    std::string large;
+    while (large.size() <= Journal::largestSize) large += Line({{"event", "Large"}});
+    WriteFile(path, large);
+    Journal journal(path);
+    journal.Append({{"event", "Next"}});
+    EXPECT_EQ(ReadFile(Beside(path, ".damaged-1")), large);
+    EXPECT_EQ(ReadFile(path), Line({{"event", "Next"}}));
+
+    const nlohmann::ordered_json record{{"event", "Long"}, {"text", std::string(1000, 'x')}};
+    for (std::uintmax_t written = 0; written < 5 * Journal::largestSize; written += Line(record).size()) {
+        journal.Append(record);
+    }
+    EXPECT_LE(fs::file_size(path), Journal::largestSize);
+    EXPECT_EQ(fs::file_size(Beside(path, ".old")) % Line(record).size(), 0);
+    EXPECT_FALSE(Exists(Beside(path, ".damaged-2")));
+    EXPECT_EQ(log.Count("is damaged"), 1);
+}
+
+TEST(DataFolder, IsHeldByOneRunAtATimeAndLetGoOfWhenThatOneIsKilled) {
+    const Clock clock;
+    const TemporaryFolder data;
+    const Path folder = data.Location() / "saves";
+    const auto refused = [&] {
+        try {
+            const DataFolderLock second(folder);
+        } catch (const DataFolderInUse& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(folder.string() + " is in use"));
+            return true;
+        }
+        return false;
+    };
+    {
+        const DataFolderLock first(folder);
+        Preferences(clock, folder / "preferences.txt").SetInt("Money", 100);
+        const std::string before = Listing(data.Location());
+        EXPECT_TRUE(refused());
+        EXPECT_EQ(Listing(data.Location()), before);
+    }
+    EXPECT_FALSE(refused());
+
+    // Another process that holds it, until it is killed.
+    std::array<int, 2> pipeEnds{};
+    ASSERT_EQ(pipe(pipeEnds.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            const DataFolderLock held(folder);
+            if (write(pipeEnds[1], "+", 1) == 1) pause();
+        } catch (...) {
+            _exit(2);  // The parent hears nothing, and fails.
+        }
+        _exit(1);
+    }
+    close(pipeEnds[1]);
+    char sign = 0;
+    ASSERT_EQ(read(pipeEnds[0], &sign, 1), 1);
+    EXPECT_TRUE(refused());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(pipeEnds[0]);
+    EXPECT_FALSE(refused());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/base/Files.h"
 
 namespace engine {
@@ -52,6 +54,18 @@ private:
     TemporaryFolder folder;
     std::string bytes;
 };
+
+/// What is in a folder and below it: each name with its size and the time of its last change, to show that
+/// nothing was written there.
+inline std::string Listing(const Path& folder) {
+    std::string listing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        listing +=
+            fmt::format("{} {} {}\n", entry.path().string(), entry.is_regular_file() ? entry.file_size() : 0,
+                        entry.last_write_time().time_since_epoch().count());
+    }
+    return listing;
+}
 
 /// The same kind of thing as the intruder: a link, a folder, a pipe or another name of the file outside.
 inline bool IsLike(Intruder intruder, const Path& path) {

@@ -123,15 +123,27 @@ TEST_F(PlatformServices, EventFilesStayBoundedAndHoldWholeLinesOnly) {
     EXPECT_NE(Read("analytics-flat.jsonl").find("Last"), std::string::npos);
 }
 
-TEST_F(PlatformServices, TheDependencyCheckAnswersLaterAndFailsWhileReportsHaveNoFolder) {
+TEST_F(PlatformServices, TheDependencyCheckAnswersLaterMendsTheReportsFolderAndFailsWhileItCannotBeMade) {
     auto& client = Get<Client>("Client");
-    WriteFile(data.Location() / "reports", "in the way");
+    const Path reports = data.Location() / "reports";
+    WriteFile(reports, "in the way");
     client.Check();
     EXPECT_EQ(client.answer, "");
     RunFrames();
+    EXPECT_EQ(client.answer, "available");
+    EXPECT_TRUE(fs::is_directory(reports));
+    EXPECT_EQ(Read("reports.damaged-1"), "in the way");
+
+    // As when the card that holds the data folder is gone, and a file stands at its name.
+    const Path away = Path(data.Location()) += ".away";
+    fs::rename(data.Location(), away);
+    WriteFile(data.Location(), "in the way");
+    client.Check();
+    RunFrames();
     EXPECT_EQ(client.answer, "reportsFolderUnusable");
 
-    fs::remove(data.Location() / "reports");
+    fs::remove(data.Location());
+    fs::rename(away, data.Location());
     client.Check();
     RunFrames();
     EXPECT_EQ(client.answer, "available");

@@ -59,10 +59,14 @@ TEST_F(ServicesTest, AnEventsTypeDecidesHowOftenItIsSent) {
 }
 
 TEST_F(ServicesTest, TheStartUpCheckRetriesEveryTenSecondsUntilItHolds) {
-    const Path obstacle = data->Location() / "reports";
-    WriteFile(obstacle, "a file where a folder must go");
+    // As when the card that holds the data folder is gone, and a file stands at its name.
+    const Path folder = data->Location();
+    const Path away = Path(folder) += ".away";
+    std::filesystem::rename(folder, away);
+    WriteFile(folder, "a file where a folder must go");
     Play("load Menu\nwait 15\nexpect AnalyticsDependencies.analyticsReadyState == false");
-    std::filesystem::remove(obstacle);
+    std::filesystem::remove(folder);
+    std::filesystem::rename(away, folder);
     Play("wait 4\nexpect AnalyticsDependencies.analyticsReadyState == false");
     Play("wait 20\nexpect AnalyticsDependencies.analyticsReadyState == true");
     EXPECT_EQ(log.Count("Could not resolve all dependencies: reportsFolderUnusable"), 2);

@@ -1,3 +1,4 @@
+#include "engine/platform/Intruders.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -32,6 +33,21 @@ TEST_F(ScriptTest, ALineThatDoesNotHoldIsNamedWithWhatWasFound) {
             Try("\n# A comment.\n" + line),
             testing::AllOf(testing::StartsWith("script: line 3: " + line), testing::HasSubstr(cause)));
     }
+}
+
+TEST_F(ScriptTest, ASecondRunOnTheDataFolderIsRefusedAndWritesNothingThere) {
+    Play("store \"Amount Money\" 120\nwait 1");
+    const std::string before = Listing(data->Location());
+    try {
+        const playtest::Session second(options);
+        ADD_FAILURE() << "a second run started";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(data->Location().string() + " is in use"));
+    }
+    EXPECT_EQ(Listing(data->Location()), before);
+    // Once the first has ended, the next takes the folder at once.
+    Restart();
+    Play("expect stored[\"Amount Money\"] == 120");
 }
 
 TEST_F(ScriptTest, IfRunsTheRestOfTheLineOnlyWhenItHolds) {
