@@ -22,6 +22,7 @@ in vec3 steadyLight;
 in vec3 facing;
 in vec3 fromEye;
 
+// Lamps::OnSpeck lights particles alike.
 vec3 LampLight() {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < MAX_LAMPS; ++i) {
