@@ -73,4 +73,16 @@ bool Lamps::Reach(const Bounds& box) const {
     });
 }
 
+Vec3 Lamps::OnSpeck(Vec3 fromEye) const {
+    Vec3 sum{0};
+    for (std::size_t i = 0; i < shining.size(); ++i) {
+        const Vec3 toLamp = Vec3(places[i]) - fromEye;
+        const float away = glm::length(toLamp) + 0.0001F;
+        const float reach = std::max(1 - away * places[i].w, 0.0F);
+        const float cone = std::clamp(glm::dot(Vec4(toLamp / away, 1), cones[i]), 0.0F, 1.0F);
+        sum += lights[i] * (reach * reach * cone);
+    }
+    return sum;
+}
+
 }  // namespace engine

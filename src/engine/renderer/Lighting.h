@@ -35,6 +35,8 @@ public:
     Lamps(const Graphics& graphics, Vec3 eye);
 
     bool Reach(const Bounds& box) const;
+    /// On a speck there, which faces every lamp: as Surface.frag has them shine, with their falloff.
+    Vec3 OnSpeck(Vec3 fromEye) const;
 
     std::array<Vec4, Light::maxLive> places{};
     std::array<Vec4, Light::maxLive> cones{};

@@ -25,8 +25,8 @@ Bounds Around(Vec3 middle, float reach) { return {middle - reach, middle + reach
 /// Turns the particles of one effect into quads.
 class QuadMaker {
 public:
-    QuadMaker(DrawList& filled, const Particles& shown, const View& seen, Vec3 lightThere)
-        : list(filled), effect(shown), view(seen), light(lightThere) {}
+    QuadMaker(DrawList& filled, const Particles& shown, const View& seen, FunctionRef<Vec3(Vec3)> lightOf)
+        : list(filled), effect(shown), view(seen), lightAt(lightOf) {}
 
     void AddAll(const Effects& effects) {
         if (effect.aroundEye) {
@@ -73,7 +73,7 @@ private:
     Color Shade(const Emitter& emitter, const Particle& particle, float distance) const {
         const float opacity =
             particle.color.a * (1 - glm::smoothstep(largeLook, largestLook, particle.size / distance));
-        const Vec3 lit = Vec3(particle.color) * (emitter.unlit ? Vec3(1) : light);
+        const Vec3 lit = Vec3(particle.color) * (emitter.unlit ? Vec3(1) : lightAt(particle.position));
         // The same fog as in Surface.frag.
         const float inFog = distance * view.fogScale;
         const float thin = std::max(1 - inFog * inFog, 0.0F);
@@ -98,7 +98,7 @@ private:
     DrawList& list;
     const Particles& effect;
     const View& view;
-    Vec3 light;
+    FunctionRef<Vec3(Vec3)> lightAt;
     std::vector<const Shelter*> shelters;
 };
 
@@ -116,8 +116,7 @@ void GatherParticles(DrawList& list, const Effects& effects, const View& view,
     std::ranges::stable_sort(shown, std::greater(), [&](const Particles* effect) {
         return glm::distance(placeOf(effect), view.eye);
     });
-    for (const Particles* effect : shown)
-        QuadMaker(list, *effect, view, lightAt(placeOf(effect))).AddAll(effects);
+    for (const Particles* effect : shown) QuadMaker(list, *effect, view, lightAt).AddAll(effects);
 }
 
 }  // namespace engine

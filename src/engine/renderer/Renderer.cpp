@@ -160,8 +160,13 @@ void Renderer::Parts::DrawScene(const View& view) {
 
     View::Enter(Tier::world);
     particles.Clear();
-    GatherParticles(particles, world.Use<Effects>(), view,
-                    [&](Vec3 place) { return scene->LightAt(place, environment).OnSpeck(); });
+    // Each particle where it is, as a thing that moves would be lit there.
+    const LightSet* probes = scene->Probes();
+    const Vec3 open = ObjectLight::InTheOpen(graphics, environment).OnSpeck();
+    GatherParticles(particles, world.Use<Effects>(), view, [&](Vec3 place) {
+        return (probes ? ObjectLight{probes->LightAt(place)}.OnSpeck() : open) +
+               lamps.OnSpeck(place - view.eye);
+    });
     lists.PaintPremultiplied(particles, view.EyeToClip(Tier::world));
     lists.Paint(inWorld, glm::translate(view.EyeToClip(Tier::world), -view.eye));
 }

@@ -143,11 +143,6 @@ std::vector<Piece> SceneGatherer::TakeUnwarmed() {
     return pieces;
 }
 
-ObjectLight SceneGatherer::LightAt(Vec3 place, const Environment& environment) const {
-    if (scenery) return {chunkLight->Probes().LightAt(place)};
-    return ObjectLight::InTheOpen(world.Use<Graphics>(), environment);
-}
-
 void SceneGatherer::AddPlans() {
     auto& assets = world.Use<Assets>();
     for (const MeshRenderer* renderer : world.Root().FindAllInTree<MeshRenderer>()) {

@@ -23,7 +23,8 @@ public:
     bool HasUnwarmed() const { return warmedChunks < chunkMeshes.size() || !unwarmed.empty(); }
     std::vector<Piece> TakeUnwarmed();
 
-    ObjectLight LightAt(Vec3 place, const Environment& environment) const;
+    /// Those that light the things that move, or none without scenery. Valid after `AddVisible`.
+    const LightSet* Probes() const { return scenery ? &chunkLight->Probes() : nullptr; }
 
 private:
     /// The floor plans that came with the scenery's models, which let walls hide what is behind them.

@@ -1,4 +1,6 @@
 #include "Studio.h"
+#include "engine/scenery/ProbeGrid.h"
+#include "engine/scenery/StoredLight.h"
 
 namespace engine {
 namespace {
@@ -37,6 +39,34 @@ TEST_F(ParticleDrawingTest, AParticleTakesTheLightAndFogOfItsPlaceAndNeverFillsT
     EXPECT_THAT(Middle(), Shows(54, 0, 37));
     ShootEffect(air, 1, "emitters: [{burst: 1, size: [3]}]");
     EXPECT_EQ(stats.triangles, 0);
+}
+
+TEST_F(ParticleDrawingTest, EachParticleIsLitWhereItIsByTheProbesAndTheLiveLamps) {
+    // Two probes, 3 m apart: red on the left, dim blue on the right. The scenery itself is out of sight.
+    Write("models/Aside.glb", Model{{Card({0, 0, -10})}}.Encode());
+    Texture probes = Texture::Filled(12, 1, EncodeLight({0, 0, 0.4F}));
+    for (int side = 0; side < Probe::sideCount; ++side) probes.At(side * 2, 0) = EncodeLight({0.6F, 0, 0});
+    Write("textures/Red To Blue.tex", probes.Encode());
+    Write("scenery/Scene 1.yaml", R"(
+model: Aside
+sets: [{lightmap: White, vertexLight: White, probes: [{origin: [-1.5, 0, 5], spacing: 3, countX: 2,
+                                                      picture: Red To Blue}]}])");
+    // One effect whose two particles stand on the probes, and a live lamp beside the right one.
+    ShootEffect(
+        "- {name: Air, Environment: {}}\n"
+        "- {name: Lamp, active: false, position: [1.5, 0, 4.5],"
+        " Light: {live: true, color: '#ff0000', range: 2}}",
+        5,
+        "emitters: [{burst: 1, offset: [-1.5, 0, 0], size: [0.6]}, {burst: 1, offset: [1.5, 0, 0], size: "
+        "[0.6]}]");
+    EXPECT_THAT(At({-1.5F, 0, 5}), Shows(153, 0, 0));
+    EXPECT_THAT(At({1.5F, 0, 5}), Shows(0, 0, 102));
+
+    // It shines on the particle within its range, with the scenery's falloff.
+    Object("Lamp").SetActive(true);
+    Draw();
+    EXPECT_THAT(At({-1.5F, 0, 5}), Shows(153, 0, 0));
+    EXPECT_THAT(At({1.5F, 0, 5}), Shows(143, 0, 102));
 }
 
 TEST_F(ParticleDrawingTest, WeatherIsWhereverTheEyeIsButNotInAShelter) {

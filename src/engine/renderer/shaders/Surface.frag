@@ -25,6 +25,7 @@ uniform vec3 lampLight[MAX_LAMPS];
 in vec3 steadyLight;
 in vec3 facing;
 
+// Lamps::OnSpeck lights particles alike.
 vec3 LampLight() {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < MAX_LAMPS; ++i) {
