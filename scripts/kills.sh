@@ -37,8 +37,8 @@ plays() {
     local stage=$2 name
     if grep -q '^int "Completed Level Outside" ' "$1"; then
         ((stage >= 1)) || stage=1
-        # The road's steps pay for a repair with what a first pass brings to it.
-        ((stage < ${#story[@]} - 1)) || printf 'store "Amount Money" 50\n'
+        # The road's steps pay for a repair with what a first pass brings to it, which a later pass spent.
+        printf 'store "Amount Money" 50\n'
         printf 'until scene == "Menu" 10\nwait 1.5\nif "Close Message".active == true tap "Close Message"\n'
         printf 'tap "Levels/%s"\n' "${story[stage]}"
     else
